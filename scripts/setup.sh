@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs everything the project needs on a fresh Debian 12 machine: the toolchain, the libraries and
+# the tools the tests use. Safe to run again; apt skips what is already there.
+set -euo pipefail
+
+packages=(
+  g++ cmake ninja-build make pkg-config
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libopenal-dev libsndfile1-dev
+  libavformat-dev libavcodec-dev libswscale-dev libavutil-dev libcurl4-openssl-dev
+  libcpp-httplib-dev nlohmann-json3-dev libssl-dev libsqlite3-dev sqlite3 libfmt-dev libspdlog-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  fonts-noto-cjk fontconfig xvfb xauth xdotool libgl1-mesa-dri libegl-mesa0
+  sox libsox-fmt-all ffmpeg
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -eq 0 ]; then
+  echo "setup: all packages present"
+  exit 0
+fi
+
+sudo=""
+if [ "$(id -u)" -ne 0 ]; then
+  command -v sudo >/dev/null || { echo "setup: run as root or install sudo" >&2; exit 1; }
+  sudo="sudo"
+fi
+echo "setup: installing ${missing[*]}"
+$sudo apt-get update
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
