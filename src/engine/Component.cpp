@@ -1,0 +1,24 @@
+#include "engine/Component.h"
+
+#include "engine/Node.h"
+
+namespace torvane {
+
+World& Component::GetWorld() const { return node_->GetWorld(); }
+
+bool Component::IsActiveAndEnabled() const { return enabled_ && node_->ActiveInHierarchy() && !node_->IsDestroying(); }
+
+void Component::SetEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    if (!node_->ActiveInHierarchy()) return;
+    if (enabled && !enableNotified_) {
+        enableNotified_ = true;
+        OnEnable();
+    } else if (!enabled && enableNotified_) {
+        enableNotified_ = false;
+        OnDisable();
+    }
+}
+
+}  // namespace torvane

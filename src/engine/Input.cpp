@@ -1,0 +1,121 @@
+#include "engine/Input.h"
+
+#include "engine/Node.h"
+#include "engine/World.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace torvane {
+
+bool PointerArea::Contains(Vec3 p) const {
+    const Node& node = GetNode();
+    Vec3 centre = node.Position();
+    Vec3 scale = node.WorldScale();
+    float halfW = std::abs(size.x * scale.x) / 2;
+    float halfH = std::abs(size.y * scale.y) / 2;
+    return std::abs(p.x - centre.x) <= halfW && std::abs(p.y - centre.y) <= halfH;
+}
+
+PointerRouter::PointerRouter(World& world) : world_(world) {
+    raycasters_.push_back([this](Vec2 screen) { return RaycastWorld(screen); });
+}
+
+void PointerRouter::PointerDown(int id, Vec2 screen) { queue_.push_back({Kind::Down, id, screen}); }
+void PointerRouter::PointerMove(int id, Vec2 screen) { queue_.push_back({Kind::Move, id, screen}); }
+void PointerRouter::PointerUp(int id, Vec2 screen) { queue_.push_back({Kind::Up, id, screen}); }
+
+void PointerRouter::AddRaycasterFirst(Raycaster raycaster) {
+    raycasters_.insert(raycasters_.begin(), std::move(raycaster));
+}
+
+Node* PointerRouter::Raycast(Vec2 screen) const {
+    for (auto& raycaster : raycasters_)
+        if (Node* hit = raycaster(screen)) return hit;
+    return nullptr;
+}
+
+namespace {
+
+// The last hit in drawing order (depth first, children after their parent) is the one on top.
+void CollectTopmost(Node& node, Vec3 point, Node*& top) {
+    if (!node.ActiveInHierarchy()) return;
+    if (auto* area = node.GetComponent<PointerArea>(); area && area->Enabled() && area->Contains(point))
+        top = &node;
+    for (auto& child : node.Children()) CollectTopmost(*child, point, top);
+}
+
+}  // namespace
+
+Node* PointerRouter::RaycastWorld(Vec2 screen) const {
+    Vec3 point = world_.Camera().ScreenToWorld(Vec3{screen.x, screen.y, 10});
+    Node* top = nullptr;
+    CollectTopmost(world_.Root(), point, top);
+    return top;
+}
+
+PointerRouter::Pointer* PointerRouter::Find(int id) {
+    auto it = std::find_if(pointers_.begin(), pointers_.end(), [&](const Pointer& p) { return p.id == id; });
+    return it == pointers_.end() ? nullptr : &*it;
+}
+
+void PointerRouter::Send(Node* target, void (PointerHandler::*method)(const PointerEvent&),
+                         const PointerEvent& e) {
+    // The event goes to the first object, from the hit one upward, that has a handler.
+    for (Node* n = target; n; n = n->Parent()) {
+        bool handled = false;
+        for (auto& c : n->Components()) {
+            if (auto* h = dynamic_cast<PointerHandler*>(c.get()); h && c->IsActiveAndEnabled()) {
+                (h->*method)(e);
+                handled = true;
+            }
+        }
+        if (handled) return;
+    }
+}
+
+void PointerRouter::Dispatch() {
+    auto queue = std::move(queue_);
+    queue_.clear();
+    for (const Queued& q : queue) {
+        switch (q.kind) {
+            case Kind::Down: {
+                if (Find(q.pointerId)) break;  // a second press of a pointer that is already down
+                Node* hit = Raycast(q.position);
+                pointers_.push_back(Pointer{q.pointerId, hit, q.position});
+                if (hit) Send(hit, &PointerHandler::OnPointerDown, {q.pointerId, q.position, q.position});
+                break;
+            }
+            case Kind::Move: {
+                Pointer* p = Find(q.pointerId);
+                if (!p) break;
+                Node* target = p->target.Get();
+                PointerEvent e{q.pointerId, q.position, p->pressPosition};
+                if (!p->dragging && (q.position - p->pressPosition).Length() >= dragThreshold) {
+                    p->dragging = true;
+                    if (target) Send(target, &PointerHandler::OnBeginDrag, {q.pointerId, p->pressPosition, p->pressPosition});
+                }
+                if (p->dragging && (target = p->target.Get())) Send(target, &PointerHandler::OnDrag, e);
+                break;
+            }
+            case Kind::Up: {
+                Pointer* p = Find(q.pointerId);
+                if (!p) break;
+                Pointer released = *p;
+                std::erase_if(pointers_, [&](const Pointer& x) { return x.id == q.pointerId; });
+                Node* target = released.target.Get();
+                if (!target) break;
+                PointerEvent e{q.pointerId, q.position, released.pressPosition};
+                Send(target, &PointerHandler::OnPointerUp, e);
+                if (released.dragging) {
+                    Send(target, &PointerHandler::OnEndDrag, e);
+                } else if (Raycast(q.position) == target) {
+                    Send(target, &PointerHandler::OnPointerClick, e);
+                }
+                break;
+            }
+        }
+    }
+}
+
+}  // namespace torvane

@@ -1,0 +1,137 @@
+#include "engine/World.h"
+
+#include <algorithm>
+
+namespace torvane {
+
+World::World() : root_(std::make_unique<Node>(*this, "Scene")) {}
+
+World::~World() {
+    // Sequences first: their frames may refer to components that the tree teardown destroys.
+    sequences_.StopAll();
+    TearDown(*root_);
+    root_.reset();
+}
+
+Node& World::CreateNode(std::string name, Node* parent) {
+    Node& owner = parent ? *parent : *root_;
+    auto node = std::make_unique<Node>(*this, std::move(name));
+    node->parent_ = &owner;
+    node->activeInHierarchy_ = owner.activeInHierarchy_;
+    Node& ref = *node;
+    owner.children_.push_back(std::move(node));
+    return ref;
+}
+
+void World::SyncClock(bool inFrame, bool inEndOfFrame) { sequences_.SetClock(now_, frame_, inFrame, inEndOfFrame); }
+
+void World::Step() {
+    ++frame_;
+    now_ = frame_ * kTicksPerFrame;
+    SyncClock(true, false);
+
+    input_.Dispatch();
+
+    std::size_t count = components_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = components_[i];
+        if (!c || !c->IsActiveAndEnabled()) continue;
+        if (!c->started_) {
+            c->started_ = true;
+            c->Start();
+            if (components_[i] != c || !c->IsActiveAndEnabled()) continue;
+        }
+        c->Update();
+    }
+
+    sequences_.RunDue();
+    invokes_.RunDue(now_);
+    tweens_.Update(kTicksPerFrame);
+
+    count = components_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = components_[i];
+        if (c && c->started_ && c->IsActiveAndEnabled()) c->LateUpdate();
+    }
+
+    SyncClock(true, true);
+    sequences_.RunEndOfFrame();
+    FlushDestroys();
+    std::erase(components_, nullptr);
+    SyncClock(false, false);
+}
+
+void World::StepFrames(int frames) {
+    for (int i = 0; i < frames; ++i) Step();
+}
+
+void World::StepSeconds(double seconds) {
+    Ticks end = now_ + SecondsToTicks(seconds);
+    while (now_ < end) Step();
+}
+
+void World::Unregister(Component& c) {
+    auto it = std::find(components_.begin(), components_.end(), &c);
+    if (it != components_.end()) *it = nullptr;
+}
+
+void World::ScheduleDestroy(Node& node) {
+    if (node.destroying_ || &node == root_.get()) return;
+    node.destroying_ = true;
+    pendingDestroy_.push_back(&node);
+}
+
+void World::FlushDestroys() {
+    // OnDestroy of one object may destroy others; keep going until nothing is left.
+    while (!pendingDestroy_.empty()) {
+        auto pending = std::move(pendingDestroy_);
+        pendingDestroy_.clear();
+        for (auto& handle : pending)
+            if (Node* node = handle.Get()) DestroyNow(*node);
+    }
+}
+
+void World::DestroyNow(Node& node) {
+    TearDown(node);
+    Node* parent = node.parent_;
+    auto& siblings = parent->children_;
+    auto it = std::find_if(siblings.begin(), siblings.end(), [&](auto& c) { return c.get() == &node; });
+    std::unique_ptr<Node> owned = std::move(*it);
+    siblings.erase(it);
+    // `owned` frees the subtree here.
+}
+
+void World::TearDown(Node& node) {
+    node.destroying_ = true;
+    for (auto& child : node.children_) TearDown(*child);
+    sequences_.StopAllOn(node);
+    invokes_.CancelAllOn(node);
+    tweens_.KillAllOn(node);
+    for (auto& c : node.components_) {
+        if (c->enableNotified_) {
+            c->enableNotified_ = false;
+            c->OnDisable();
+        }
+        c->OnDestroy();
+        c->EndLifetime();
+        Unregister(*c);
+    }
+    node.EndLifetime();
+}
+
+bool World::HasActivityUnder(const Node& node) const {
+    // Walk the subtree once; the schedulers are small.
+    struct Walker {
+        const World& world;
+        bool Visit(const Node& n) const {
+            if (world.sequences_.HasSequencesOn(n) || world.invokes_.HasAnyOn(n) || world.tweens_.HasTweensOn(n))
+                return true;
+            for (auto& c : n.Children())
+                if (Visit(*c)) return true;
+            return false;
+        }
+    };
+    return Walker{*this}.Visit(node);
+}
+
+}  // namespace torvane

@@ -1,0 +1,96 @@
+// One loaded scene and its frame loop. The world owns the object tree, the running sequences, the
+// delayed calls, the tweens, the pointer routing, the camera, the templates and the game's random
+// generator. Time is given, never read: each Step() is one fixed frame of 1/30 s, so tests and the
+// headless driver step to any moment, and the windowed game calls Step() from real time.
+//
+// A frame: pointer events, Start of new components, Update, sequences, delayed calls, tweens,
+// LateUpdate, end-of-frame resumes, deferred destroys.
+#pragma once
+
+#include "engine/Camera.h"
+#include "engine/DelayedCalls.h"
+#include "engine/GameTime.h"
+#include "engine/Input.h"
+#include "engine/Node.h"
+#include "engine/Random.h"
+#include "engine/Sequence.h"
+#include "engine/Templates.h"
+#include "engine/Tween.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace torvane {
+
+class World {
+public:
+    World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+    ~World();
+
+    Node& Root() { return *root_; }
+    // A new active node under `parent` (the root when null).
+    Node& CreateNode(std::string name, Node* parent = nullptr);
+
+    void Step();
+    void StepFrames(int frames);
+    // Steps until at least `seconds` of game time have passed.
+    void StepSeconds(double seconds);
+
+    Ticks Now() const { return now_; }
+    double Time() const { return TicksToSeconds(now_); }
+    std::int64_t Frame() const { return frame_; }
+
+    SequenceScheduler& Sequences() { return sequences_; }
+    DelayedCalls& Invokes() { return invokes_; }
+    TweenManager& Tweens() { return tweens_; }
+    PointerRouter& Input() { return input_; }
+    OrthoCamera& Camera() { return camera_; }
+    TemplateRegistry& Templates() { return templates_; }
+
+    RandomSource& Random() { return *random_; }
+    // The world does not own an injected generator; it must outlive its use.
+    void SetRandom(RandomSource& random) { random_ = &random; }
+
+    // True while anything of the subtree under `node` is pending: a sequence or delayed call on one of
+    // its objects, or a tween of one of them.
+    bool HasActivityUnder(const Node& node) const;
+
+    // The first active component of type T in the scene, or nullptr.
+    template <typename T>
+    T* FindComponent() const {
+        for (Component* c : components_)
+            if (auto* t = dynamic_cast<T*>(c); t && !t->GetNode().IsDestroying()) return t;
+        return nullptr;
+    }
+
+private:
+    friend class Node;
+    friend class Component;
+
+    void Register(Component& c) { components_.push_back(&c); }
+    void Unregister(Component& c);
+    void ScheduleDestroy(Node& node);
+    void FlushDestroys();
+    void DestroyNow(Node& node);
+    void TearDown(Node& node);
+    void SyncClock(bool inFrame, bool inEndOfFrame);
+
+    std::int64_t frame_ = 0;
+    Ticks now_ = 0;
+    SequenceScheduler sequences_;
+    DelayedCalls invokes_;
+    TweenManager tweens_{&frame_};
+    OrthoCamera camera_;
+    TemplateRegistry templates_;
+    SeededRandom defaultRandom_{0};
+    RandomSource* random_ = &defaultRandom_;
+    std::vector<Component*> components_;  // null slots are compacted after each frame
+    std::vector<Handle<Node>> pendingDestroy_;
+    std::unique_ptr<Node> root_;
+    PointerRouter input_{*this};
+};
+
+}  // namespace torvane
