@@ -181,6 +181,7 @@ int main(int argc, char** argv) {
         Item item;
         item.label = f.stem().string();
         std::string line;
+        const int failuresBefore = failures;
         for (auto [w, h] : SizesFor(f, natW, natH, sizes)) {
             SDL_Surface* s = Render(f, w, h);
             if (!s) {
@@ -195,7 +196,8 @@ int main(int argc, char** argv) {
             line += " " + std::to_string(s->w) + "x" + std::to_string(s->h);
             item.tiles.push_back({s, s->w * zoom, s->h * zoom});
         }
-        std::printf("ok    %s (natural %dx%d) drawn at%s\n", rel.c_str(), natW, natH, line.c_str());
+        std::printf("%s %s (natural %dx%d) drawn at%s\n", failures == failuresBefore ? "ok   " : "BAD  ",
+                    rel.c_str(), natW, natH, line.c_str());
         if (!item.tiles.empty()) items.push_back(std::move(item));
     }
 
