@@ -69,8 +69,8 @@ bell() {
 metal() {
     local n=$1 f=$2 ring=$3 at=$4 g=$5 i=0
     local parts=()
-    for spec in "1 0 1" "2.76 -5 0.7" "5.40 -9 0.45" "8.93 -14 0.3"; do
-        set -- $spec
+    for row in "1 0 1" "2.76 -5 0.7" "5.40 -9 0.45" "8.93 -14 0.3"; do
+        set -- $row
         local len
         len=$(calc "$ring*$3")
         gen "$n.$i" "$len" sine "$(calc "$f*$1")" fade l 0.001 "$len" "$len" gain "$(calc "$g+$2")" pad "$at"
@@ -265,8 +265,8 @@ for b in $(seq 0 $((BARS - 1))); do
         parts+=("b$b.p$p" "b$b.q$p")
     done
     # bass: root on beat 1, fifth on beat 3
-    for spec in "0 $bass" "2 $((bass + 7))"; do
-        set -- $spec
+    for row in "0 $bass" "2 $((bass + 7))"; do
+        set -- $row
         f=$(hz "$2")
         gen "b$b.bass$1" 2.4 sine "$f" fade l 0.01 2.4 2.4 gain -12 pad "$(calc "$1*$BEAT")"
         gen "b$b.bassh$1" 1.2 sine "$(calc "$f*2")" fade l 0.01 1.2 1.2 gain -19 pad "$(calc "$1*$BEAT")"
@@ -286,8 +286,8 @@ done
 
 mel=()
 i=0
-for spec in "${melody[@]}"; do
-    set -- $spec
+for row in "${melody[@]}"; do
+    set -- $row
     at=$(calc "$1*$BEAT")
     len=$(calc "$2*$BEAT*2.2+0.4")
     f=$(hz "$3")
