@@ -1,0 +1,24 @@
+// The game's key-value store of integers: lifetime records, collected faces, achievements and switches.
+// Every value is a 32-bit signed integer; a key that was never written reads as the default the caller
+// names. A set is kept at once (the game never flushes), so a value survives the process being killed
+// right after the call. Failures of the storage underneath are logged by the implementation and never
+// reach the caller: at worst a value lives only until the process ends.
+#pragma once
+
+#include <string_view>
+
+namespace torvane {
+
+class Prefs {
+  public:
+    virtual ~Prefs() = default;
+
+    virtual bool HasKey(std::string_view key) const = 0;
+    // Implementations repeat the same default, so a call reads the same through either type.
+    virtual int GetInt(std::string_view key, int defaultValue = 0) const = 0;
+    virtual void SetInt(std::string_view key, int value) = 0;
+    virtual void DeleteKey(std::string_view key) = 0;
+    virtual void DeleteAll() = 0;
+};
+
+}  // namespace torvane
