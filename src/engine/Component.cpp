@@ -6,8 +6,6 @@ namespace torvane {
 
 World& Component::GetWorld() const { return node_->GetWorld(); }
 
-bool Component::IsActiveAndEnabled() const { return enabled_ && node_->ActiveInHierarchy() && !node_->IsDestroying(); }
-
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;

@@ -21,6 +21,12 @@ public:
     void CancelAllOn(const Node& owner);
     bool IsPending(const Node& owner, std::string_view name) const;
     bool HasAnyOn(const Node& owner) const;
+    template <typename Pred>
+    bool AnyOwner(Pred pred) const {
+        for (auto& c : calls_)
+            if (pred(*c.owner)) return true;
+        return false;
+    }
     std::size_t Count() const { return calls_.size(); }
 
     void RunDue(Ticks now);

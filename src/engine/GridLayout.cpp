@@ -6,8 +6,13 @@
 
 namespace torvane {
 
+void GridLayout::LateUpdate() {
+    if (GetNode().ChildrenVersion() != arrangedVersion_) Arrange();
+}
+
 void GridLayout::Arrange() {
     Node& node = GetNode();
+    arrangedVersion_ = node.ChildrenVersion();
     int count = 0;
     for (auto& c : node.Children())
         if (c->ActiveSelf()) ++count;

@@ -37,12 +37,13 @@ Node* PointerRouter::Raycast(Vec2 screen) const {
 
 namespace {
 
-// The last hit in drawing order (depth first, children after their parent) is the one on top.
-void CollectTopmost(Node& node, Vec3 point, Node*& top) {
-    if (!node.ActiveInHierarchy()) return;
-    if (auto* area = node.GetComponent<PointerArea>(); area && area->Enabled() && area->Contains(point))
-        top = &node;
-    for (auto& child : node.Children()) CollectTopmost(*child, point, top);
+// The path of sibling indices from the root: drawing order is the lexicographic order of these paths
+// (a parent before its children, earlier siblings before later ones).
+std::vector<std::size_t> DrawPath(const Node& node) {
+    std::vector<std::size_t> path;
+    for (const Node* n = &node; n->Parent(); n = n->Parent()) path.push_back(n->SiblingIndex());
+    std::reverse(path.begin(), path.end());
+    return path;
 }
 
 }  // namespace
@@ -50,7 +51,21 @@ void CollectTopmost(Node& node, Vec3 point, Node*& top) {
 Node* PointerRouter::RaycastWorld(Vec2 screen) const {
     Vec3 point = world_.Camera().ScreenToWorld(Vec3{screen.x, screen.y, 10});
     Node* top = nullptr;
-    CollectTopmost(world_.Root(), point, top);
+    std::vector<std::size_t> topPath;
+    for (PointerArea* area : world_.PointerAreas()) {
+        if (!area->IsActiveAndEnabled() || !area->Contains(point)) continue;
+        Node& node = area->GetNode();
+        if (!top) {
+            top = &node;
+            continue;
+        }
+        if (topPath.empty()) topPath = DrawPath(*top);
+        auto path = DrawPath(node);
+        if (path > topPath) {
+            top = &node;
+            topPath = std::move(path);
+        }
+    }
     return top;
 }
 

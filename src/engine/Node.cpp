@@ -32,8 +32,10 @@ void Node::SetParent(Node& parent, bool keepWorldPosition) {
     auto it = std::find_if(siblings.begin(), siblings.end(), [&](auto& c) { return c.get() == this; });
     std::unique_ptr<Node> self = std::move(*it);
     siblings.erase(it);
+    ++parent_->childrenVersion_;
     parent_ = &parent;
     parent.children_.push_back(std::move(self));
+    ++parent.childrenVersion_;
     if (keepWorldPosition) {
         localScale_ = Unscale(worldScale, parent.WorldScale());
         SetPosition(worldPosition);
@@ -46,6 +48,7 @@ void Node::SetAsLastSibling() {
     auto& siblings = parent_->children_;
     auto it = std::find_if(siblings.begin(), siblings.end(), [&](auto& c) { return c.get() == this; });
     std::rotate(it, it + 1, siblings.end());
+    ++parent_->childrenVersion_;
 }
 
 std::size_t Node::SiblingIndex() const {
@@ -76,6 +79,7 @@ Vec3 Node::WorldScale() const {
 void Node::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
+    if (parent_) ++parent_->childrenVersion_;
     RefreshActiveInHierarchy();
 }
 

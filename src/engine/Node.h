@@ -8,6 +8,7 @@
 #include "engine/Sequence.h"
 #include "engine/Vector.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -40,6 +41,8 @@ public:
     void SetAsLastSibling();
     std::size_t SiblingIndex() const;
     bool IsDescendantOf(const Node& ancestor) const;
+    // Changes whenever a child is added, removed, reordered or switched on or off.
+    std::uint64_t ChildrenVersion() const { return childrenVersion_; }
 
     // Transform (no rotation in this game)
     Vec3 LocalPosition() const { return localPosition_; }
@@ -109,6 +112,11 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroying_ = false;
+    std::uint64_t childrenVersion_ = 0;
 };
+
+inline bool Component::IsActiveAndEnabled() const {
+    return enabled_ && node_->ActiveInHierarchy() && !node_->IsDestroying();
+}
 
 }  // namespace torvane

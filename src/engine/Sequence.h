@@ -101,6 +101,12 @@ public:
 
     bool IsRunning(SequenceId id) const;
     bool HasSequencesOn(const Node& owner) const;
+    template <typename Pred>
+    bool AnyOwner(Pred pred) const {
+        for (auto& e : entries_)
+            if (e->handle && !e->cancelled && pred(*e->owner)) return true;
+        return false;
+    }
     std::size_t Count() const;
 
     void RunDue();         // waits that have ended and next-frame resumes

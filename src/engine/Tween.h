@@ -78,6 +78,12 @@ public:
     void Update(Ticks dt);
     void KillAllOn(const Node& target);
     bool HasTweensOn(const Node& target) const;
+    template <typename Pred>
+    bool AnyTarget(Pred pred) const {
+        for (auto& t : tweens_)
+            if (Node* n = t->Target(); n && !t->killed_ && pred(*n)) return true;
+        return false;
+    }
     std::size_t Count() const;
 
     // Presentation randomness for shakes; never the game's generator.

@@ -20,6 +20,7 @@ Node& World::CreateNode(std::string name, Node* parent) {
     node->activeInHierarchy_ = owner.activeInHierarchy_;
     Node& ref = *node;
     owner.children_.push_back(std::move(node));
+    ++owner.childrenVersion_;
     return ref;
 }
 
@@ -32,14 +33,14 @@ void World::Step() {
 
     input_.Dispatch();
 
-    std::size_t count = components_.size();
+    std::size_t count = behaviours_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
+        Behaviour* c = behaviours_[i];
         if (!c || !c->IsActiveAndEnabled()) continue;
         if (!c->started_) {
             c->started_ = true;
             c->Start();
-            if (components_[i] != c || !c->IsActiveAndEnabled()) continue;
+            if (behaviours_[i] != c || !c->IsActiveAndEnabled()) continue;
         }
         c->Update();
     }
@@ -48,16 +49,16 @@ void World::Step() {
     invokes_.RunDue(now_);
     tweens_.Update(kTicksPerFrame);
 
-    count = components_.size();
+    count = behaviours_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
+        Behaviour* c = behaviours_[i];
         if (c && c->started_ && c->IsActiveAndEnabled()) c->LateUpdate();
     }
 
     SyncClock(true, true);
     sequences_.RunEndOfFrame();
     FlushDestroys();
-    std::erase(components_, nullptr);
+    std::erase(behaviours_, nullptr);
     SyncClock(false, false);
 }
 
@@ -70,9 +71,17 @@ void World::StepSeconds(double seconds) {
     while (now_ < end) Step();
 }
 
+void World::Register(Component& c) {
+    if (auto* b = dynamic_cast<Behaviour*>(&c)) behaviours_.push_back(b);
+    if (auto* area = dynamic_cast<PointerArea*>(&c)) pointerAreas_.push_back(area);
+}
+
 void World::Unregister(Component& c) {
-    auto it = std::find(components_.begin(), components_.end(), &c);
-    if (it != components_.end()) *it = nullptr;
+    if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+        auto it = std::find(behaviours_.begin(), behaviours_.end(), b);
+        if (it != behaviours_.end()) *it = nullptr;  // the frame loop may be walking the list
+    }
+    if (auto* area = dynamic_cast<PointerArea*>(&c)) std::erase(pointerAreas_, area);
 }
 
 void World::ScheduleDestroy(Node& node) {
@@ -98,6 +107,7 @@ void World::DestroyNow(Node& node) {
     auto it = std::find_if(siblings.begin(), siblings.end(), [&](auto& c) { return c.get() == &node; });
     std::unique_ptr<Node> owned = std::move(*it);
     siblings.erase(it);
+    ++parent->childrenVersion_;
     // `owned` frees the subtree here.
 }
 
@@ -120,18 +130,9 @@ void World::TearDown(Node& node) {
 }
 
 bool World::HasActivityUnder(const Node& node) const {
-    // Walk the subtree once; the schedulers are small.
-    struct Walker {
-        const World& world;
-        bool Visit(const Node& n) const {
-            if (world.sequences_.HasSequencesOn(n) || world.invokes_.HasAnyOn(n) || world.tweens_.HasTweensOn(n))
-                return true;
-            for (auto& c : n.Children())
-                if (Visit(*c)) return true;
-            return false;
-        }
-    };
-    return Walker{*this}.Visit(node);
+    // The pending entries are few; asking each for its ancestry beats walking the subtree.
+    auto under = [&](const Node& n) { return n.IsDescendantOf(node); };
+    return sequences_.AnyOwner(under) || invokes_.AnyOwner(under) || tweens_.AnyTarget(under);
 }
 
 }  // namespace torvane

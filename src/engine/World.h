@@ -58,19 +58,30 @@ public:
     // its objects, or a tween of one of them.
     bool HasActivityUnder(const Node& node) const;
 
-    // The first active component of type T in the scene, or nullptr.
+    // The first component of type T in the scene (depth first), or nullptr.
     template <typename T>
     T* FindComponent() const {
-        for (Component* c : components_)
-            if (auto* t = dynamic_cast<T*>(c); t && !t->GetNode().IsDestroying()) return t;
-        return nullptr;
+        return FindIn<T>(*root_);
     }
+
+    // The hittable world objects, for the pointer routing.
+    const std::vector<PointerArea*>& PointerAreas() const { return pointerAreas_; }
 
 private:
     friend class Node;
     friend class Component;
 
-    void Register(Component& c) { components_.push_back(&c); }
+    template <typename T>
+    static T* FindIn(const Node& node) {
+        if (node.IsDestroying()) return nullptr;
+        if (T* t = node.GetComponent<T>()) return t;
+        for (auto& child : node.Children())
+            if (T* t = FindIn<T>(*child)) return t;
+        return nullptr;
+    }
+
+    friend class PointerArea;
+    void Register(Component& c);
     void Unregister(Component& c);
     void ScheduleDestroy(Node& node);
     void FlushDestroys();
@@ -87,7 +98,8 @@ private:
     TemplateRegistry templates_;
     SeededRandom defaultRandom_{0};
     RandomSource* random_ = &defaultRandom_;
-    std::vector<Component*> components_;  // null slots are compacted after each frame
+    std::vector<Behaviour*> behaviours_;  // null slots are compacted after each frame
+    std::vector<PointerArea*> pointerAreas_;
     std::vector<Handle<Node>> pendingDestroy_;
     std::unique_ptr<Node> root_;
     PointerRouter input_{*this};

@@ -1,0 +1,75 @@
+// What the board tells the rest of the game, as small interfaces: the play screen's labels and badges,
+// the lifetime records, the achievements, the sound and the card pictures. Every operation does
+// nothing by default, so a board runs (in tests, in the headless driver) before the screens exist;
+// the real screen, records and sound manager implement these and are plugged in by the scene builder.
+#pragma once
+
+#include "board/BoardTypes.h"
+#include "progress/AchievementType.h"
+
+#include <string>
+#include <string_view>
+
+namespace torvane {
+
+class Node;
+
+// The play screen as the board sees it.
+class PlayScreen {
+public:
+    virtual ~PlayScreen() = default;
+    virtual void UpdateScore(int /*score*/) {}
+    virtual void UpdateStep(int /*step*/) {}
+    virtual void UpdateSpearCardLevel(int /*level*/) {}
+    virtual void UpdateCoinCardLevel(int /*level*/) {}
+    virtual void UpdateCoinKCardLevel(int /*level*/) {}
+    virtual void UpdateShieldCardLevel(int /*level*/) {}
+    virtual void UpdateShieldKCardLevel(int /*level*/) {}
+    virtual void UpdateTipText(const std::string& /*tip*/, PlayUITipType /*type*/) {}
+    virtual void ResetPlayUI() {}
+    // The score label's object, where collected coins fly to; nullptr keeps a coin where it was taken.
+    virtual Node* ScoreLabel() { return nullptr; }
+};
+
+// The lifetime records and the screens the progress controller holds.
+class ProgressRecords {
+public:
+    virtual ~ProgressRecords() = default;
+    virtual void AddTotalScore(int /*points*/) {}
+    virtual void UpdateHightScore(int /*score*/) {}
+    virtual void UpdateCardCollect(CardType /*type*/, int /*level*/) {}
+    virtual void ShowGameOverUI() {}
+};
+
+class AchievementReports {
+public:
+    virtual ~AchievementReports() = default;
+    virtual void UpdateAchievementData(AchievementType /*type*/, int /*value*/) {}
+};
+
+class SoundPlayer {
+public:
+    virtual ~SoundPlayer() = default;
+    virtual void PlayAudio(std::string_view /*name*/, bool /*loop*/, float /*volume*/) {}
+};
+
+// Card pictures by resource path; an empty path is no picture.
+class CardFaces {
+public:
+    virtual ~CardFaces() = default;
+    virtual std::string GetIcon(CardType /*type*/, int /*level*/) { return {}; }
+    virtual std::string Background(CardType /*type*/) { return {}; }
+};
+
+// The services every board (the main one and the tutorial's) reports to. Never null: the defaults
+// are shared do-nothing instances.
+struct BoardServices {
+    ProgressRecords* records;
+    AchievementReports* achievements;
+    SoundPlayer* sound;
+    CardFaces* faces;
+
+    static BoardServices Defaults();
+};
+
+}  // namespace torvane

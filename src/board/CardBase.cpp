@@ -1,0 +1,188 @@
+#include "board/CardBase.h"
+
+#include "board/BoardPorts.h"
+#include "board/CardGrid.h"
+#include "board/EmptyCard.h"
+#include "engine/Log.h"
+#include "engine/Node.h"
+#include "engine/Renderers.h"
+#include "engine/World.h"
+#include "services/SoundType.h"
+
+#include <cmath>
+#include <string>
+
+namespace torvane {
+namespace {
+
+constexpr double kCardMoveSeconds = 0.2;
+
+// The refusal shake is 30 pixels of the 1334-pixel-high reference canvas, which spans the camera's
+// 18 world units: a small, clearly visible wobble.
+constexpr float kRefusalShakeStrength = 30.0f * 18.0f / 1334.0f;
+
+std::string PositionText(Vec2 p) { return fmt::format("({:.1f}, {:.1f})", p.x, p.y); }
+
+// The second half of a coin's flight: it grows, pauses, then flies into the score label. The copy
+// carries this sequence, so nothing but the copy and the board has to outlive it.
+Sequence CoinFlight(Node& copy, Handle<CardGrid> grid, int coinLevel, TemplateRef scoreEffect) {
+    co_await EndOfFrame();
+    World& world = copy.GetWorld();
+    Node* label = grid ? grid->ScoreLabel() : nullptr;
+    if (label) copy.SetParent(*label, true);
+    world.Tweens().Scale(copy, Vec3{2, 2, 2}, 0.2);
+    co_await Wait(0.3);
+    Handle<Node> copyHandle(&copy);
+    world.Tweens().LocalMove(copy, Vec3::Zero(), 0.5).OnComplete([copyHandle, grid, coinLevel, scoreEffect] {
+        Node* flying = copyHandle.Get();
+        Node* parent = flying ? flying->Parent() : nullptr;
+        if (flying) flying->Destroy();
+        CardGrid* board = grid.Get();
+        if (!board) return;
+        Node* effectParent = board->ScoreLabel() ? board->ScoreLabel() : parent;
+        if (effectParent) {
+            if (Node* effect = CreateItem(scoreEffect, *effectParent)) {
+                effect->SetLocalScale(Vec3{80, 80, 80});
+                effect->SetLocalPosition(Vec3::Zero());
+                effect->SetActive(true);
+            }
+        }
+        board->PlaySound(Name(SoundType::GetCoinScore));
+        board->AddScore(coinLevel);
+    });
+}
+
+}  // namespace
+
+bool CardBase::RefusesDrag() {
+    if (cardType != CardType::Shield) return false;
+    Log::Info("board", "盾牌不可操作呢");
+    return true;
+}
+
+void CardBase::OnBeginDrag(const PointerEvent& e) {
+    if (Grid().bState != BoardState::Free) {
+        Log::Error("board", "当前板子的状态是：{}", Name(Grid().bState));
+        // A drag that starts while the board is busy is over for this card: judging it later, once
+        // the board is free, would measure from a stale start and move a card nobody aimed.
+        dragAction = true;
+        return;
+    }
+    Log::Info("board", "开始拖拽 {}", PositionText(e.position));
+    dragStartPos = e.position;
+    dragAction = false;
+}
+
+void CardBase::OnDrag(const PointerEvent& e) {
+    if (Grid().bState != BoardState::Free || dragAction) return;
+    difValueX = dragStartPos.x - e.position.x;
+    difValueY = dragStartPos.y - e.position.y;
+    JudgeDirection(difValueX, difValueY, true);
+}
+
+void CardBase::OnEndDrag(const PointerEvent& e) {
+    if (Grid().bState != BoardState::Free) {
+        Log::Error("board", "当前板子的状态是：{}", Name(Grid().bState));
+        return;
+    }
+    if (!dragAction) {
+        difValueX = dragStartPos.x - e.position.x;
+        difValueY = dragStartPos.y - e.position.y;
+        JudgeDirection(difValueX, difValueY, false);
+    }
+    Log::Info("board", "拖拽ing {}", PositionText(e.position));
+}
+
+void CardBase::JudgeDirection(float valueX, float valueY, bool minValue) {
+    if (RefusesDrag()) {
+        CanNotMove();
+        dragAction = true;
+        return;
+    }
+    if (minValue && std::abs(valueY) < dragMinDis && std::abs(valueX) < dragMinDis) return;
+    MoveDirection dir;
+    if (std::abs(valueY) > std::abs(valueX)) {
+        dir = valueY > 0 ? MoveDirection::Down : MoveDirection::Up;
+    } else {
+        dir = valueX > 0 ? MoveDirection::Left : MoveDirection::Right;
+    }
+    moveDirection = dir;
+    dragAction = true;
+    Log::Error("board", "移动方向 {}", Name(dir));
+    JudgeCanMove();
+}
+
+void CardBase::CanNotMove() {
+    Node& node = GetNode();
+    Handle<CardBase> self(this);
+    node.GetWorld()
+        .Tweens()
+        .Shake(node, 0.5, kRefusalShakeStrength, 100, 0, true)
+        .OnComplete([self] {
+            CardBase* card = self.Get();
+            if (card && card->emptyCard) {
+                card->GetWorld().Tweens().Move(card->GetNode(), card->emptyCard->GetNode().Position(), 0.1);
+            }
+        });
+    Grid().PlaySound(Name(SoundType::CanNotDrag));
+}
+
+void CardBase::PaintBackground() {
+    if (cardType == CardType::None || !iconBg) return;
+    iconBg->sprite = Grid().services.faces->Background(cardType);
+}
+
+void CardBase::PaintLevelAndFace() {
+    if (levelText) levelText->text = std::to_string(level);
+    if (icon) icon->sprite = Grid().services.faces->GetIcon(cardType, level);
+}
+
+void CardBase::UpdateRealCard() {
+    PaintLevelAndFace();
+    Grid().services.records->UpdateCardCollect(cardType, level);
+}
+
+void CardBase::ChangeCardType(CardType ct, int _level) {
+    level = _level;
+    cardType = ct;
+    PaintBackground();
+    PaintLevelAndFace();
+    Log::Info("board", "change card type");
+}
+
+void CardBase::CreateEffect(PlayUITipType type, Node& root) {
+    const TemplateRef* effect = nullptr;
+    switch (type) {
+        case PlayUITipType::MaxSpear: effect = &combineSpearPrefab; break;
+        case PlayUITipType::MaxCoin: effect = &combineCoinPrefab; break;
+        case PlayUITipType::KMaxCoin: effect = &kCoinEffectPrefab; break;
+        case PlayUITipType::KMaxShield: effect = &kShieldEffectPrefab; break;
+        default: return;
+    }
+    Node* copy = CreateItem(*effect, Grid().GetNode());
+    if (!copy) return;
+    copy->SetLocalScale(Vec3{50, 50, 50});
+    copy->SetLocalPosition(root.LocalPosition());
+    copy->SetActive(true);
+}
+
+Node* CardBase::GetCoinCardEffect(CardBase& rc) {
+    if (!rc.emptyCard) return nullptr;
+    World& world = GetWorld();
+    Node& copy = world.CreateNode("CoinFlight", &rc.emptyCard->GetNode());
+    if (rc.icon) {
+        auto& sprite = copy.AddComponent<SpriteRenderer>(rc.icon->sprite, rc.icon->size);
+        sprite.color = rc.icon->color;
+    }
+    copy.SetLocalScale(Vec3::One());
+    copy.SetLocalPosition(Vec3::Zero());
+    Grid().AddCoinFlight(copy);
+    copy.StartSequence(CoinFlight(copy, Handle<CardGrid>(&Grid()), rc.level, getCoinEffect));
+    return &copy;
+}
+
+void CardBase::TweenToCell(const EmptyCard& ec) {
+    GetWorld().Tweens().Move(GetNode(), ec.GetNode().Position(), kCardMoveSeconds);
+}
+
+}  // namespace torvane

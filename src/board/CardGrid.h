@@ -1,0 +1,57 @@
+// The 5 x 5 grid of cells that a board is built on, shared by the main board and the tutorial's
+// guided board: building the cells once, their neighbour lists, the lookups by row and column and by
+// direction, and the board state that guards input. Rows count 1 to 5 from the top, columns 1 to 5
+// from the left.
+#pragma once
+
+#include "board/BoardPorts.h"
+#include "board/BoardTypes.h"
+#include "engine/Component.h"
+#include "engine/Handle.h"
+#include "engine/Templates.h"
+
+#include <vector>
+
+namespace torvane {
+
+class EmptyCard;
+class GridLayout;
+class Node;
+
+class CardGrid : public Component {
+public:
+    BoardState bState = BoardState::Init;
+    std::vector<EmptyCard*> emptyList;  // row-major: index = (row - 1) * 5 + (column - 1)
+    Node* emptyGrid = nullptr;          // parent of the cells, laid out by its GridLayout
+    Node* realCardRoot = nullptr;       // parent of the cards; where new cards start
+    int row = 5;
+    int col = 5;
+    TemplateRef emptyCardPrefab;
+    TemplateRef realCardPrefab;
+    BoardServices services = BoardServices::Defaults();
+
+    void ChangeBoardState(BoardState bs) { bState = bs; }
+    void CreateEmptyCards();
+    void InitEmptyCardsOutsideCard();
+    EmptyCard* GetEmptyCardByRowColumn(int row, int column) const;
+    EmptyCard* GetEmptyCardByDirection(int cRow, int cColumn, MoveDirection dir) const;
+
+    void PlaySound(std::string_view name) { services.sound->PlayAudio(name, false, 1.0f); }
+
+    // Scores a collected coin when its flight ends.
+    virtual void AddScore(int coinLevel) = 0;
+    // Where collected coins fly to; nullptr leaves them where they were taken.
+    virtual Node* ScoreLabel() const = 0;
+
+    // Coins flying to the score label; a coin in flight has not scored yet.
+    void AddCoinFlight(Node& copy);
+    bool HasCoinInFlight() const;
+
+protected:
+    mutable std::vector<Handle<Node>> coinFlights_;  // landed coins are pruned when asked
+
+    // Links a newly built cell to this board.
+    virtual void InitCell(EmptyCard& cell, int row, int column) = 0;
+};
+
+}  // namespace torvane
