@@ -31,7 +31,8 @@ struct Vec3 {
     friend Vec3 Unscale(Vec3 a, Vec3 b) {
         return {b.x != 0 ? a.x / b.x : 0, b.y != 0 ? a.y / b.y : 0, b.z != 0 ? a.z / b.z : 0};
     }
-    friend Vec3 Lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
+    // Exactly `b` at the end, so a finished move lands on its target to the last bit.
+    friend Vec3 Lerp(Vec3 a, Vec3 b, float t) { return t >= 1 ? b : a + (b - a) * t; }
     float Length() const { return std::sqrt(x * x + y * y + z * z); }
 };
 
