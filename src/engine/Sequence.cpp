@@ -22,7 +22,9 @@ void EndOfFrameAwaiter::await_suspend(Sequence::CoroutineHandle h) {
     h.promise().scheduler->SuspendEndOfFrame(h.promise().id);
 }
 
-SequenceScheduler::~SequenceScheduler() { StopAll(); }
+SequenceScheduler::~SequenceScheduler() {
+    StopAll();
+}
 
 void SequenceScheduler::SetClock(Ticks now, std::int64_t frame, bool inFrame, bool inEndOfFramePhase) {
     now_ = now;
@@ -49,8 +51,11 @@ SequenceId SequenceScheduler::Start(Node& owner, Sequence sequence) {
     Entry* raw = entry.get();
     entries_.push_back(std::move(entry));
     SequenceId id = raw->id;
+    // Freeing a frame stopped in its first step may stop others and compact: keep `raw` until read.
+    ++passDepth_;
     Resume(*raw);
     bool stillRunning = raw->handle != nullptr;
+    --passDepth_;
     if (passDepth_ == 0) Compact();
     return stillRunning ? id : 0;
 }
@@ -94,6 +99,7 @@ void SequenceScheduler::Stop(SequenceId id) {
 }
 
 void SequenceScheduler::StopAllOn(const Node& owner) {
+    ++passDepth_;  // a freed frame may stop others; compacting now would shift the entries under us
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         Entry& e = *entries_[i];
         if (e.owner != &owner || !e.handle) continue;
@@ -103,10 +109,12 @@ void SequenceScheduler::StopAllOn(const Node& owner) {
             Finish(e);
         }
     }
+    --passDepth_;
     if (passDepth_ == 0) Compact();
 }
 
 void SequenceScheduler::StopAll() {
+    ++passDepth_;
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         Entry& e = *entries_[i];
         if (!e.handle) continue;
@@ -116,6 +124,7 @@ void SequenceScheduler::StopAll() {
             Finish(e);
         }
     }
+    --passDepth_;
     if (passDepth_ == 0) Compact();
 }
 
@@ -137,7 +146,9 @@ std::size_t SequenceScheduler::Count() const {
 bool SequenceScheduler::SuspendUntil(SequenceId id, Ticks end) {
     Entry* e = Find(id);
     assert(e && "a suspending sequence must be registered");
-    if (!e || end <= now_) return false;
+    if (!e) return false;
+    if (e->cancelled) return true;  // stopped while running: end here, even if the wait is already due
+    if (end <= now_) return false;
     e->wake = Wake::AtTick;
     e->at = end;
     return true;
@@ -164,7 +175,8 @@ void SequenceScheduler::RunDue() {
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         Entry& e = *entries_[i];
         if (!e.handle || e.running) continue;
-        bool due = (e.wake == Wake::AtTick && e.at <= now_) || (e.wake == Wake::NextFrame && e.frame <= frame_);
+        bool due =
+            (e.wake == Wake::AtTick && e.at <= now_) || (e.wake == Wake::NextFrame && e.frame <= frame_);
         if (!due) continue;
         if (e.wake == Wake::NextFrame) e.handle.promise().cursor = now_;
         Resume(e);

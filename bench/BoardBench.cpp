@@ -1,0 +1,118 @@
+// Frame costs of the board scene, headless: at rest, with every card's tween running, during real
+// moves, and the end-of-run search on a full board.
+#include "board/Board.h"
+#include "board/EmptyCard.h"
+#include "board/Rules.h"
+#include "engine/World.h"
+#include "sim/SimGame.h"
+
+#include <benchmark/benchmark.h>
+
+#include <random>
+
+namespace torvane {
+namespace {
+
+void BM_FrameAtRest(benchmark::State& state) {
+    SeededRandom random(1);
+    SimGame game(random);
+    game.StartRun();
+    game.Settle();
+    for (auto _ : state) game.GetWorld().Step();
+}
+BENCHMARK(BM_FrameAtRest);
+
+// All 25 cards sliding at once, restarted as soon as they land: a full board with its tweens running.
+void BM_FrameFullBoardTweening(benchmark::State& state) {
+    SeededRandom random(1);
+    SimGame game(random);
+    game.StartRun();
+    game.Settle();
+    World& world = game.GetWorld();
+    Board& board = game.GetBoard();
+    int frame = 0;
+    for (auto _ : state) {
+        if (frame++ % 7 == 0) {
+            for (EmptyCard* cell : board.emptyList) {
+                Node& card = cell->realCard->GetNode();
+                Vec3 home = cell->GetNode().Position();
+                Vec3 away = home + Vec3{frame % 2 ? 0.5f : -0.5f, 0, 0};
+                world.Tweens().Move(card, card.Position() == home ? away : home, 0.2);
+            }
+        }
+        world.Step();
+    }
+}
+BENCHMARK(BM_FrameFullBoardTweening);
+
+// Frames of real moves, pointer events included: the next move starts as soon as the board rests.
+void BM_FrameDuringMoves(benchmark::State& state) {
+    SeededRandom random(3);
+    std::mt19937 policy(5);
+    SimGame game(random);
+    game.StartRun();
+    game.Settle();
+    World& world = game.GetWorld();
+    Board& board = game.GetBoard();
+    // Phases of one move: 0 press, 1-3 drag 10 pixels each, 4 release, 5 wait for rest.
+    int phase = 0;
+    Vec2 at, step;
+    for (auto _ : state) {
+        if (phase == 0) {
+            state.PauseTiming();
+            if (board.bState != BoardState::Free) {
+                game.StartRun();
+                game.Settle();
+            }
+            std::vector<std::pair<EmptyCard*, MoveDirection>> moves;
+            for (EmptyCard* cell : board.emptyList)
+                for (MoveDirection d : {MoveDirection::Left, MoveDirection::Right, MoveDirection::Up, MoveDirection::Down}) {
+                    EmptyCard* next = board.GetEmptyCardByDirection(cell->row, cell->column, d);
+                    if (next && JudgeRule(cell->realCard->cardType, cell->realCard->level, next->realCard->cardType,
+                                          next->realCard->level) != MoveRule::Refused)
+                        moves.emplace_back(cell, d);
+                }
+            auto [cell, dir] = moves[std::uniform_int_distribution<std::size_t>(0, moves.size() - 1)(policy)];
+            at = world.Camera().WorldToScreen(cell->GetNode().Position());
+            step = dir == MoveDirection::Left    ? Vec2{-10, 0}
+                   : dir == MoveDirection::Right ? Vec2{10, 0}
+                   : dir == MoveDirection::Up    ? Vec2{0, 10}
+                                                 : Vec2{0, -10};
+            state.ResumeTiming();
+            world.Input().PointerDown(0, at);
+        } else if (phase <= 3) {
+            world.Input().PointerMove(0, at + step * static_cast<float>(phase));
+        } else if (phase == 4) {
+            world.Input().PointerUp(0, at + step * 3);
+        }
+        world.Step();
+        phase = phase < 5 ? phase + 1 : (game.AtRest() ? 0 : 5);
+    }
+}
+BENCHMARK(BM_FrameDuringMoves);
+
+// The search over a full board where nothing pairs: every card and every neighbour is looked at.
+void BM_CheckGameOverFullBoard(benchmark::State& state) {
+    SeededRandom random(1);
+    SimGame game(random);
+    game.StartRun();
+    game.Settle();
+    Board& board = game.GetBoard();
+    for (std::size_t i = 0; i < board.emptyList.size(); ++i) {
+        RealCard* card = board.emptyList[i]->realCard.Get();
+        card->cardType = CardType::Coin;
+        card->level = static_cast<int>((i / 5 + i % 5) % 2) + 1;
+    }
+    bool over = false;
+    for (auto _ : state) {
+        over = board.CheckGameOver();
+        benchmark::DoNotOptimize(over);
+    }
+    if (!over) state.SkipWithError("the board was expected to have no move");
+}
+BENCHMARK(BM_CheckGameOverFullBoard);
+
+}  // namespace
+}  // namespace torvane
+
+BENCHMARK_MAIN();

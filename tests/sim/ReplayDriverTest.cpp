@@ -1,0 +1,207 @@
+// Runs the built torvane-sim as a player's bug report would: files in, JSON lines and an exit status
+// out. The long case records a whole game played in-process (every draw and every command) and checks
+// that the driver replays it to the same lines.
+#include "board/Board.h"
+#include "board/EmptyCard.h"
+#include "board/Rules.h"
+#include "sim/SimGame.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fmt/format.h>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <sys/wait.h>
+
+namespace torvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct DriverRun {
+    int status = -1;
+    std::vector<std::string> lines;
+    std::string err;
+};
+
+class ReplayDriverTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / fmt::format("torvane-replay-{}-{}", getpid(), counter++);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    DriverRun Replay(const std::string& draws, const std::string& moves) {
+        std::ofstream(dir / "draws.txt") << draws;
+        std::ofstream(dir / "moves.txt") << moves;
+        std::string cmd = fmt::format("'{}/torvane-sim' replay --draws '{}' --moves '{}' 2>'{}'", TORVANE_BINARY_DIR,
+                                      (dir / "draws.txt").string(), (dir / "moves.txt").string(),
+                                      (dir / "err.txt").string());
+        DriverRun run;
+        FILE* pipe = popen(cmd.c_str(), "r");
+        if (!pipe) return run;
+        std::array<char, 4096> buffer{};
+        std::string out;
+        while (fgets(buffer.data(), buffer.size(), pipe)) out += buffer.data();
+        int raw = pclose(pipe);
+        run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        std::istringstream lines(out);
+        for (std::string line; std::getline(lines, line);) run.lines.push_back(line);
+        std::ifstream errFile(dir / "err.txt");
+        run.err.assign(std::istreambuf_iterator<char>(errFile), {});
+        return run;
+    }
+
+    // Draws of a deal of 6 Shields (level 1), 8 Coins and 11 Spears, shuffled into creation order.
+    static std::string DealDraws() {
+        std::string d = "6 8";
+        for (int i = 0; i < 6; ++i) d += " 0.1";
+        for (int i = 0; i < 11; ++i) d += " 0 5 5 -5 -80";
+        for (int i = 0; i < 25; ++i) d += " 0";
+        return d;
+    }
+
+    fs::path dir;
+    static inline int counter = 0;
+};
+
+TEST_F(ReplayDriverTest, ScriptedRunPrintsOneLinePerCommandAtRest) {
+    // 2 2 Right merges two Coins and a Coin enters (0.5); 3 5 Up collects a Coin and a Spear enters
+    // (0.7, then its five jitters); the Shield refuses; the blank and comment lines are skipped.
+    DriverRun run = Replay(DealDraws() + "\n0.5\n0.7 0 5 5 -5 -80\n", "# a report\n2 2 Right\n\n  3 5 Up  \n1 1 Down\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(run.lines.size(), 4u);
+    EXPECT_EQ(run.lines[0].rfind("{\"cmd\": \"deal\", \"state\": \"Free\", \"score\": 0, \"stepCount\": 0, \"adsCount\": 3, "
+                                 "\"newShieldCardMaxLevel\": 4, \"createMaxLevelShieldCard\": false, \"spearCardCount\": 11, "
+                                 "\"coinCardCount\": 8, \"maxSpearLevel\": 1, \"maxCoinLevel\": 1, \"maxShieldLevel\": 1, "
+                                 "\"maxKilledShieldLevel\": 0, \"maxKilledCoinLevel\": 0, \"board\": [\"Shield1\", ",
+                                 0),
+              0u)
+        << run.lines[0];
+    EXPECT_NE(run.lines[1].find("\"cmd\": \"2 2 Right\""), std::string::npos);
+    EXPECT_NE(run.lines[1].find("\"maxCoinLevel\": 2"), std::string::npos);
+    EXPECT_NE(run.lines[1].find("\"board\": [\"Shield1\", \"Shield1\", \"Shield1\", \"Shield1\", \"Shield1\", "
+                                "\"Coin1\", \"Shield1\", \"Coin2\""),
+              std::string::npos)
+        << run.lines[1];
+    EXPECT_NE(run.lines[2].find("\"cmd\": \"3 5 Up\", \"state\": \"Free\", \"score\": 3, \"stepCount\": 2"),
+              std::string::npos)
+        << "the collected Coin has scored before the line is printed: " << run.lines[2];
+    EXPECT_NE(run.lines[2].find("\"spearCardCount\": 12"), std::string::npos);
+    EXPECT_NE(run.lines[3].find("\"cmd\": \"1 1 Down\", \"state\": \"Free\", \"score\": 3, \"stepCount\": 2"),
+              std::string::npos);
+}
+
+TEST_F(ReplayDriverTest, FailuresStopWithTheirStatusAndKeepTheLinesBefore) {
+    struct Failure {
+        std::string draws;
+        std::string moves;
+        int status;
+        std::size_t linesBefore;
+        std::string message;
+    };
+    const Failure cases[] = {
+        {"6.5", "", 3, 0, "draw 1: asked for integer in [6, 8), found 6.5"},
+        {"8", "", 3, 0, "draw 1: asked for integer in [6, 8), found 8"},
+        {"6 8 1.5", "", 3, 0, "draw 3: asked for value in [0, 1], found 1.5"},
+        {"6 8 abc", "", 3, 0, "draw 3: asked for value in [0, 1], found abc"},
+        {"6 8", "", 3, 0, "draw 3: asked for value in [0, 1], found end of draws"},
+        {DealDraws(), "2 2 Right\n", 3, 1, "draw 89: asked for value in [0, 1], found end of draws"},
+        {DealDraws(), "2 2 Sideways\n", 2, 1, "line 1: not a command: 2 2 Sideways"},
+        {DealDraws(), "6 1 Up\n", 2, 1, "line 1: not a command: 6 1 Up"},
+        {DealDraws(), "1 1 Down\ncontinue\n", 4, 2, "line 2: continue is not offered now"},
+        {DealDraws(), "replay\n", 4, 1, "line 1: replay is not offered now"},
+    };
+    for (const Failure& c : cases) {
+        DriverRun run = Replay(c.draws, c.moves);
+        EXPECT_EQ(run.status, c.status) << c.message;
+        EXPECT_EQ(run.lines.size(), c.linesBefore) << c.message;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << "stderr was: " << run.err;
+    }
+}
+
+// Every draw, as the replay driver will read it back.
+class RecordingRandom final : public RandomSource {
+public:
+    explicit RecordingRandom(std::uint64_t seed) : inner_(seed) {}
+    double Value() override {
+        double v = inner_.Value();
+        text += fmt::format("{:.17g}\n", v);
+        return v;
+    }
+    int Range(int a, int b) override {
+        int n = inner_.Range(a, b);
+        text += fmt::format("{}\n", n);
+        return n;
+    }
+    std::string text;
+
+private:
+    SeededRandom inner_;
+};
+
+TEST_F(ReplayDriverTest, ReplaysARecordedGameWithContinuesAndAReplayToTheSameLines) {
+    RecordingRandom random(7);
+    SimGame game(random);
+    std::mt19937 policy(11);
+    std::string moves;
+    std::vector<std::string> expected;
+    auto record = [&](const std::string& cmd) {
+        ASSERT_TRUE(game.Settle());
+        expected.push_back(ToJson(cmd, game.Snapshot()));
+    };
+    game.StartRun();
+    record("deal");
+    bool replayed = false;
+    int movesAfterReplay = 0;
+    while (movesAfterReplay < 5) {
+        if (game.GameOverShown()) {
+            std::string cmd = game.ContinueOffered() ? "continue" : "replay";
+            if (cmd == "replay") {
+                ASSERT_FALSE(replayed);
+                replayed = true;
+                game.PressReplay();
+            } else {
+                game.PressContinue();
+            }
+            moves += cmd + "\n";
+            record(cmd);
+            continue;
+        }
+        Board& board = game.GetBoard();
+        std::vector<std::string> allowed;
+        for (EmptyCard* cell : board.emptyList)
+            for (MoveDirection d : {MoveDirection::Left, MoveDirection::Right, MoveDirection::Up, MoveDirection::Down}) {
+                EmptyCard* next = board.GetEmptyCardByDirection(cell->row, cell->column, d);
+                if (next && JudgeRule(cell->realCard->cardType, cell->realCard->level, next->realCard->cardType,
+                                      next->realCard->level) != MoveRule::Refused)
+                    allowed.push_back(fmt::format("{} {} {}", cell->row, cell->column, Name(d)));
+            }
+        ASSERT_FALSE(allowed.empty());
+        std::string cmd = allowed[std::uniform_int_distribution<std::size_t>(0, allowed.size() - 1)(policy)];
+        std::istringstream in(cmd);
+        int r, c;
+        std::string d;
+        in >> r >> c >> d;
+        game.Drag(r, c, d == "Left" ? MoveDirection::Left : d == "Right" ? MoveDirection::Right
+                                    : d == "Up"                          ? MoveDirection::Up
+                                                                         : MoveDirection::Down);
+        moves += cmd + "\n";
+        record(cmd);
+        if (replayed) ++movesAfterReplay;
+    }
+    ASSERT_TRUE(replayed);
+
+    DriverRun run = Replay(random.text, moves);
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(run.lines.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) ASSERT_EQ(run.lines[i], expected[i]) << "line " << i + 1;
+}
+
+}  // namespace
+}  // namespace torvane
