@@ -1,12 +1,36 @@
 #include "engine/World.h"
 
 #include <algorithm>
+#include <cassert>
 
 namespace torvane {
 
-World::World() : root_(std::make_unique<Node>(*this, "Scene")) {}
+namespace {
+// Live worlds in creation order; the newest is current.
+std::vector<World*>& LiveWorlds() {
+    static std::vector<World*> worlds;
+    return worlds;
+}
+}  // namespace
+
+World& World::Current() {
+    assert(!LiveWorlds().empty() && "no world exists");
+    return *LiveWorlds().back();
+}
+
+bool World::HasCurrent() { return !LiveWorlds().empty(); }
+
+World::World() : root_(std::make_unique<Node>(*this, "Scene")) { LiveWorlds().push_back(this); }
+
+Component* World::RecordedSingleton(std::type_index type) const {
+    auto it = singletons_.find(type);
+    return it == singletons_.end() ? nullptr : it->second.Get();
+}
+
+void World::RecordSingleton(std::type_index type, Component* instance) { singletons_[type] = instance; }
 
 World::~World() {
+    std::erase(LiveWorlds(), this);
     // Sequences first: their frames may refer to components that the tree teardown destroys.
     sequences_.StopAll();
     TearDown(*root_);

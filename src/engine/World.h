@@ -19,6 +19,8 @@
 
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 namespace torvane {
@@ -29,6 +31,10 @@ public:
     World(const World&) = delete;
     World& operator=(const World&) = delete;
     ~World();
+
+    // The world the game runs in: the last one created that still exists. Singletons resolve here.
+    static World& Current();
+    static bool HasCurrent();
 
     Node& Root() { return *root_; }
     // A new active node under `parent` (the root when null).
@@ -63,6 +69,10 @@ public:
     T* FindComponent() const {
         return FindIn<T>(*root_);
     }
+
+    // Single instances recorded for this world (see Singleton); a destroyed one reads as none.
+    Component* RecordedSingleton(std::type_index type) const;
+    void RecordSingleton(std::type_index type, Component* instance);
 
     // The hittable world objects, for the pointer routing.
     const std::vector<PointerArea*>& PointerAreas() const { return pointerAreas_; }
@@ -101,6 +111,7 @@ private:
     std::vector<Behaviour*> behaviours_;  // null slots are compacted after each frame
     std::vector<PointerArea*> pointerAreas_;
     std::vector<Handle<Node>> pendingDestroy_;
+    std::unordered_map<std::type_index, Handle<Component>> singletons_;
     std::unique_ptr<Node> root_;
     PointerRouter input_{*this};
 };
