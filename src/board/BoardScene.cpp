@@ -19,17 +19,17 @@ constexpr const char* kRealCardTemplate = "Board/RealCard";
 struct EffectArt {
     const char* templatePath;
     const char* sprite;
-    float sizeOnScreen;  // world units once the effect's scale is applied
+    float sizeOnScreen;  // canvas units once the effect's scale is applied
     float scale;         // the scale the board gives the effect
     double seconds;
 };
 
 constexpr EffectArt kEffects[] = {
-    {"Effect/CombineCoin", "UI/Art/Effect/CombineCoin", 2.4f, 50, 0.5},
-    {"Effect/CombineSpear", "UI/Art/Effect/CombineSpear", 2.4f, 50, 0.5},
-    {"Effect/KillCoin", "UI/Art/Effect/KillCoin", 2.4f, 50, 0.5},
-    {"Effect/KillShield", "UI/Art/Effect/KillShield", 2.4f, 50, 0.5},
-    {"Effect/ScoreGain", "UI/Art/Effect/ScoreGain", 1.6f, 80, 0.6},
+    {"Effect/CombineCoin", "UI/Art/Effect/CombineCoin", 180, 50, 0.5},
+    {"Effect/CombineSpear", "UI/Art/Effect/CombineSpear", 180, 50, 0.5},
+    {"Effect/KillCoin", "UI/Art/Effect/KillCoin", 180, 50, 0.5},
+    {"Effect/KillShield", "UI/Art/Effect/KillShield", 180, 50, 0.5},
+    {"Effect/ScoreGain", "UI/Art/Effect/ScoreGain", 120, 80, 0.6},
 };
 
 void RegisterTemplates(World& world, Board& board) {
@@ -48,8 +48,8 @@ void RegisterTemplates(World& world, Board& board) {
         card.iconBg = &w.CreateNode("IconBg", &node).AddComponent<SpriteRenderer>("", BoardLayout::kCardSize);
         card.icon = &w.CreateNode("Icon", &node).AddComponent<SpriteRenderer>("", BoardLayout::kFaceSize);
         Node& label = w.CreateNode("LevelText", &node);
-        label.SetLocalPosition(Vec3{-0.56f, 0.6f, 0});
-        card.levelText = &label.AddComponent<TextRenderer>(0.42f);
+        label.SetLocalPosition(BoardLayout::kLevelTextPosition);
+        card.levelText = &label.AddComponent<TextRenderer>(BoardLayout::kLevelFontSize);
         card.combineCoinPrefab = {"Effect/CombineCoin"};
         card.combineSpearPrefab = {"Effect/CombineSpear"};
         card.kCoinEffectPrefab = {"Effect/KillCoin"};

@@ -1,6 +1,7 @@
 // Builds the main board's objects in a world: the board, its cell grid and card root, and the
-// templates of a cell, a card and the landing and score effects. The sizes here are the board's
-// layout in world units (the camera shows 18 units from bottom to top).
+// templates of a cell, a card and the landing and score effects. The board lives in the UI canvas,
+// so the sizes here are canvas units (the canvas is 750 wide); a cell pitch of 148 is about the
+// 2 world units from which an entering card slides in.
 #pragma once
 
 #include "engine/Vector.h"
@@ -12,12 +13,14 @@ class Node;
 class World;
 
 struct BoardLayout {
-    static constexpr float kCellPitch = 1.9f;  // centre to centre
-    static constexpr Vec2 kCellSize{1.8f, 1.8f};
-    static constexpr Vec2 kCardSize{1.72f, 1.8f};
-    static constexpr Vec2 kFaceSize{1.1f, 1.1f};
-    static constexpr Vec3 kBoardPosition{0, -1.2f, 0};
-    static constexpr Vec3 kDeckPosition{0, -6.6f, 0};  // realCardRoot, relative to the board
+    static constexpr float kCellPitch = 148;  // centre to centre
+    static constexpr Vec2 kCellSize{140, 140};
+    static constexpr Vec2 kCardSize{126, 140};
+    static constexpr Vec2 kFaceSize{92, 92};
+    static constexpr Vec3 kLevelTextPosition{-38, 44, 0};
+    static constexpr float kLevelFontSize = 34;
+    static constexpr Vec3 kBoardPosition{0, -90, 0};
+    static constexpr Vec3 kDeckPosition{0, -470, 0};  // realCardRoot, relative to the board
 };
 
 // Registers the board's templates in `world` and builds the board under `parent`.

@@ -17,9 +17,8 @@ namespace {
 
 constexpr double kCardMoveSeconds = 0.2;
 
-// The refusal shake is 30 pixels of the 1334-pixel-high reference canvas, which spans the camera's
-// 18 world units: a small, clearly visible wobble.
-constexpr float kRefusalShakeStrength = 30.0f * 18.0f / 1334.0f;
+// The cards live in the canvas, so the refusal shake's 30 is canvas units: a fifth of a cell.
+constexpr float kRefusalShakeStrength = 30.0f;
 
 std::string PositionText(Vec2 p) { return fmt::format("({:.1f}, {:.1f})", p.x, p.y); }
 

@@ -67,14 +67,14 @@ private:
     Vec3 from_, to_;
 };
 
-// Moves through a chain of offsets around the start position, one segment per shake, and ends at the
-// start. Each offset turns by 180 degrees plus up to `randomness` from the one before; with fade-out
+// Moves through a chain of offsets around the start position (in the parent's units, so a shake of a
+// UI element is measured in canvas units), one segment per shake, and ends at the start. Each offset turns by 180 degrees plus up to `randomness` from the one before; with fade-out
 // the offsets shrink linearly to zero.
 class ShakeTween final : public Tween {
 public:
     ShakeTween(Node& target, double seconds, float strength, int vibrato, float randomness, bool fadeOut,
                std::mt19937& jitter)
-        : Tween(target, seconds, TweenChannel::Position), origin_(target.Position()) {
+        : Tween(target, seconds, TweenChannel::Position), origin_(target.LocalPosition()) {
         int shakes = std::max(1, static_cast<int>(std::lround(vibrato * seconds)));
         std::uniform_real_distribution<float> anyAngle(0.0f, 360.0f);
         std::uniform_real_distribution<float> turn(-randomness, randomness);
@@ -96,7 +96,7 @@ protected:
         float position = t * segments;
         auto index = std::min(static_cast<std::size_t>(position), offsets_.size() - 2);
         float local = position - static_cast<float>(index);
-        target.SetPosition(origin_ + Lerp(offsets_[index], offsets_[index + 1], local));
+        target.SetLocalPosition(origin_ + Lerp(offsets_[index], offsets_[index + 1], local));
     }
 
 private:

@@ -69,7 +69,7 @@ public:
     Tween& Move(Node& target, Vec3 to, double seconds);
     Tween& LocalMove(Node& target, Vec3 to, double seconds);
     Tween& Scale(Node& target, Vec3 to, double seconds);
-    // Shake the position around where it is now and end there. `strength` in world units, `vibrato`
+    // Shake the position around where it is now and end there. `strength` in the parent's units, `vibrato`
     // shakes per second, `randomness` in degrees (0: every shake goes back the way it came).
     Tween& Shake(Node& target, double seconds, float strength, int vibrato, float randomness, bool fadeOut);
     // Any custom tween built by the caller (colour, text, ...).

@@ -14,7 +14,7 @@ class SimGame::Screens : public ProgressRecords, public PlayScreen {
 public:
     explicit Screens(World& world)
         : scoreLabel(world.CreateNode("ScoreText")), gameOverNode(world.CreateNode("GameOverUI")) {
-        scoreLabel.SetLocalPosition(Vec3{0, 7.6f, 0});
+        scoreLabel.SetLocalPosition(Vec3{0, 7.6f, 0});  // world units: near the top of the screen
     }
 
     void ShowGameOverUI() override { gameOverShown = true; }
@@ -29,7 +29,11 @@ SimGame::SimGame(RandomSource& random) {
     world_.SetRandom(random);
     world_.Camera().SetScreenSize(kScreenWidth, kScreenHeight);
     screens_ = std::make_unique<Screens>(world_);
-    board_ = &BuildBoard(world_, world_.Root());
+    // The board lives in a canvas 750 units wide that spans the camera's 18 world units of height.
+    Node& canvas = world_.CreateNode("Canvas");
+    float unitsPerCanvasUnit = 2 * world_.Camera().orthographicSize / kScreenHeight;
+    canvas.SetLocalScale(Vec3{unitsPerCanvasUnit, unitsPerCanvasUnit, unitsPerCanvasUnit});
+    board_ = &BuildBoard(world_, canvas);
     board_->services.records = screens_.get();
     board_->playUI = screens_.get();
 }
