@@ -2,6 +2,7 @@
 // and the active flags with the enable/disable calls they cause.
 #include <gtest/gtest.h>
 
+#include "Printers.h"
 #include "Probe.h"
 #include "engine/World.h"
 

@@ -1,6 +1,7 @@
 // Templates: creating an item by resource path, as the game creates its cards, items and panels.
 #include <gtest/gtest.h>
 
+#include "Printers.h"
 #include "engine/Templates.h"
 #include "engine/World.h"
 
