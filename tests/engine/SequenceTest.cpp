@@ -191,6 +191,23 @@ TEST(SequenceTest, EndOfFrameResumesInThisFrameUnlessAskedFromTheEndOfFrameItsel
     }
 }
 
+Sequence StartAtEndOfFrame(World* world, Node* other, std::vector<std::int64_t>* frames) {
+    co_await EndOfFrame();
+    other->StartSequence(RecordEndOfFrames(world, frames, 1));
+}
+
+TEST(SequenceTest, SequenceStartedInTheEndOfFramePhaseWaitsForTheNextFramesEnd) {
+    World world;
+    Node& node = world.CreateNode("n");
+    Node& other = world.CreateNode("other");
+    std::vector<std::int64_t> frames;
+    node.StartSequence(StartAtEndOfFrame(&world, &other, &frames));
+
+    world.StepFrames(3);
+
+    EXPECT_EQ(frames, (std::vector<std::int64_t>{2}));
+}
+
 TEST(SequenceTest, EndsWhenItsNodeIsSwitchedOffDestroyedOrStopped) {
     struct Case {
         const char* name;
