@@ -34,6 +34,7 @@ void SetSink(Sink sink, void* context) {
 }
 
 void Write(Level level, std::string_view category, std::string_view message) {
+    if (!enabled) return;  // the off switch covers lines formatted by the caller too
     if (testSink) testSink(testSinkContext, level, category, message);
     auto spdLevel = level == Level::Error ? spdlog::level::err : spdlog::level::info;
     Logger().log(spdLevel, "[{}] {}", category, message);
