@@ -1,0 +1,29 @@
+// The platform's audio device as the game sees it: it loads clips by resource path and makes voices.
+// The real backend is OpenAL Soft with clips decoded by libsndfile; SilentAudio stands in when there
+// is no sound card (opening the default OpenAL device then fails and must not stop the game), and
+// RecordingAudio is the test double.
+//
+// The device outlives every voice it made and every clip it handed out. Loading the same path again
+// may return the same clip; loading is cheap after the first time.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "platform/AudioClip.h"
+#include "platform/AudioVoice.h"
+
+namespace torvane {
+
+class AudioOutput {
+  public:
+    virtual ~AudioOutput() = default;
+
+    // nullptr when there is no clip at `path` or it cannot be decoded; the backend logs a decoding
+    // failure, a path with no file behind it is not an error.
+    virtual std::shared_ptr<const AudioClip> LoadClip(std::string_view path) = 0;
+    // Never null: a device that runs out of real voices hands out silent ones.
+    virtual std::unique_ptr<AudioVoice> CreateVoice() = 0;
+};
+
+}  // namespace torvane
