@@ -1,0 +1,103 @@
+#include "services/Localization.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <utility>
+
+#include "engine/Log.h"
+#include "platform/EnvSystemLocale.h"
+#include "services/FormatComposite.h"
+#include "services/StringTable.h"
+
+namespace torvane {
+
+Localization::Localization() : Localization(Setup{}) {}
+
+Localization::Localization(Setup setup) : setup(std::move(setup)) {}
+
+Localization::~Localization() = default;
+
+void Localization::Awake() {
+    languages = setup.languages.empty() ? LoadLanguages(setup.stringsFolder) : std::move(setup.languages);
+    const SystemLocale* locale = setup.locale;
+    if (!locale) {
+        ownLocale = std::make_unique<EnvSystemLocale>();
+        locale = ownLocale.get();
+    }
+    SystemLanguage system = locale->Language();
+
+    std::string_view language = LanguageFor(system);
+    if (!setup.languageOverride.empty()) {
+        if (HasTable(setup.languageOverride)) {
+            language = setup.languageOverride;
+            Log::Info("localization", "language chosen on the command line: {}", language);
+        } else {
+            Log::Error("localization", "--lang {}: no string table of that name; using the system language",
+                       setup.languageOverride);
+        }
+    }
+    SetLanguage(language);
+    Log::Info("localization", "language :{}", system.name);
+}
+
+std::string_view Localization::LanguageFor(const SystemLanguage& system) {
+    switch (system.chinese) {
+        case SystemLanguage::Chinese::Unspecified:
+        case SystemLanguage::Chinese::Simplified:
+            return "Chinese-S";
+        case SystemLanguage::Chinese::Traditional:
+            return "Chinese-T";
+        case SystemLanguage::Chinese::No:
+            break;
+    }
+    return "English";
+}
+
+std::vector<Localization::TextAsset> Localization::LoadLanguages(const std::string& folder) {
+    std::vector<TextAsset> tables;
+    for (std::string_view name : kTableNames) {
+        std::string path = folder + "/" + std::string(name) + ".txt";
+        std::ifstream in(path, std::ios::binary);
+        if (!in) {
+            Log::Error("localization", "string table {} not found at {}", name, path);
+            continue;
+        }
+        std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        if (in.bad()) {
+            Log::Error("localization", "string table {} could not be read from {}", name, path);
+            continue;
+        }
+        tables.push_back({std::string(name), std::move(text)});
+    }
+    return tables;
+}
+
+bool Localization::HasTable(std::string_view name) const {
+    return std::any_of(languages.begin(), languages.end(),
+                       [&](const TextAsset& t) { return t.name == name; });
+}
+
+void Localization::SetLanguage(std::string_view language) {
+    auto table = std::find_if(languages.begin(), languages.end(),
+                              [&](const TextAsset& t) { return t.name == language; });
+    if (table == languages.end()) {
+        Log::Error("localization", "no string table named {}; texts unchanged", language);
+        return;
+    }
+    // The parser logs a repeated key with its line and keeps the first text.
+    curLanguageDic = StringTable::Parse(table->text, table->name).Entries();
+    currentLanguage = table->name;
+}
+
+std::string Localization::GetString(std::string_view key) const {
+    auto it = curLanguageDic.find(key);
+    return it == curLanguageDic.end() ? std::string() : it->second;
+}
+
+std::string Localization::GetFormatString(std::string_view key, std::span<const std::string_view> p) const {
+    auto it = curLanguageDic.find(key);
+    return FormatComposite(it == curLanguageDic.end() ? key : std::string_view(it->second), p);
+}
+
+}  // namespace torvane
