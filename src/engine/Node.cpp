@@ -51,6 +51,14 @@ void Node::SetAsLastSibling() {
     ++parent_->childrenVersion_;
 }
 
+void Node::SetAsFirstSibling() {
+    if (!parent_) return;
+    auto& siblings = parent_->children_;
+    auto it = std::find_if(siblings.begin(), siblings.end(), [&](auto& c) { return c.get() == this; });
+    std::rotate(siblings.begin(), it, it + 1);
+    ++parent_->childrenVersion_;
+}
+
 std::size_t Node::SiblingIndex() const {
     if (!parent_) return 0;
     auto& siblings = parent_->children_;

@@ -39,6 +39,7 @@ public:
     // it is on screen; otherwise its local values are kept.
     void SetParent(Node& parent, bool keepWorldPosition = true);
     void SetAsLastSibling();
+    void SetAsFirstSibling();
     std::size_t SiblingIndex() const;
     bool IsDescendantOf(const Node& ancestor) const;
     // Changes whenever a child is added, removed, reordered or switched on or off.

@@ -19,7 +19,8 @@ namespace torvane {
 
 class Node;
 
-enum class TweenChannel { Position, Scale, Other };
+// Tweens on one object and one channel replace each other; Other never does.
+enum class TweenChannel { Position, Scale, Color, Text, Other };
 
 class Tween : public Object {
 public:
