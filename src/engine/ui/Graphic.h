@@ -1,0 +1,32 @@
+// What Image and Text share: a colour (with alpha) and whether the element catches the pointer.
+// The hittable area is the element's RectTransform rectangle; an element without one catches
+// nothing. The renderer reads these, nothing here draws.
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Renderers.h"
+#include "engine/Vector.h"
+
+#include <cstdint>
+
+namespace torvane {
+
+class Graphic : public Component {
+  public:
+    Color color;
+    bool raycastTarget;
+
+    // True when the world point lies inside the element's rectangle (z ignored).
+    bool Contains(Vec3 worldPoint);
+
+  protected:
+    explicit Graphic(bool raycastTarget) : raycastTarget(raycastTarget) {}
+};
+
+// A colour written the way the art's palette is, 0xRRGGBB.
+inline Color ColorFromHex(std::uint32_t rgb, float alpha = 1) {
+    return {static_cast<float>((rgb >> 16) & 0xff) / 255, static_cast<float>((rgb >> 8) & 0xff) / 255,
+            static_cast<float>(rgb & 0xff) / 255, alpha};
+}
+
+}  // namespace torvane
