@@ -4,6 +4,7 @@
 #include "board/EmptyCard.h"
 #include "board/Rules.h"
 #include "engine/World.h"
+#include "sim/Drivers.h"
 #include "sim/SimGame.h"
 
 #include <benchmark/benchmark.h>
@@ -15,7 +16,8 @@ namespace {
 
 void BM_FrameAtRest(benchmark::State& state) {
     SeededRandom random(1);
-    SimGame game(random);
+    DataFolder data("");
+    SimGame game(random, data.Path());
     game.StartRun();
     game.Settle();
     for (auto _ : state) game.GetWorld().Step();
@@ -25,7 +27,8 @@ BENCHMARK(BM_FrameAtRest);
 // All 25 cards sliding at once, restarted as soon as they land: a full board with its tweens running.
 void BM_FrameFullBoardTweening(benchmark::State& state) {
     SeededRandom random(1);
-    SimGame game(random);
+    DataFolder data("");
+    SimGame game(random, data.Path());
     game.StartRun();
     game.Settle();
     World& world = game.GetWorld();
@@ -49,7 +52,8 @@ BENCHMARK(BM_FrameFullBoardTweening);
 void BM_FrameDuringMoves(benchmark::State& state) {
     SeededRandom random(3);
     std::mt19937 policy(5);
-    SimGame game(random);
+    DataFolder data("");
+    SimGame game(random, data.Path());
     game.StartRun();
     game.Settle();
     World& world = game.GetWorld();
@@ -94,7 +98,8 @@ BENCHMARK(BM_FrameDuringMoves);
 // The search over a full board where nothing pairs: every card and every neighbour is looked at.
 void BM_CheckGameOverFullBoard(benchmark::State& state) {
     SeededRandom random(1);
-    SimGame game(random);
+    DataFolder data("");
+    SimGame game(random, data.Path());
     game.StartRun();
     game.Settle();
     Board& board = game.GetBoard();

@@ -4,11 +4,13 @@
 #include "board/EmptyCard.h"
 #include "board/RealCard.h"
 #include "engine/Expire.h"
-#include "engine/GridLayout.h"
-#include "engine/Input.h"
 #include "engine/Node.h"
 #include "engine/Renderers.h"
 #include "engine/World.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace torvane {
 namespace {
@@ -36,20 +38,29 @@ void RegisterTemplates(World& world, Board& board) {
     TemplateRegistry& templates = world.Templates();
     templates.Register(kEmptyCardTemplate, [](World& w, Node& parent) -> Node& {
         Node& cell = w.CreateNode("EmptyCard", &parent);
-        cell.AddComponent<SpriteRenderer>("UI/Art/UI/CellBg", BoardLayout::kCellSize);
+        cell.AddComponent<RectTransform>(BoardLayout::kCellSize);  // placed by the grid
+        cell.AddComponent<Image>("UI/Art/UI/CellBg").raycastTarget = false;
         cell.AddComponent<EmptyCard>();
         return cell;
     });
+    // A card's own object has no rect layout: it is placed and moved by world position, and its
+    // parts are laid out inside it. Its background catches the pointer for the card.
     templates.Register(kRealCardTemplate, [&board](World& w, Node& parent) -> Node& {
         Node& node = w.CreateNode("RealCard", &parent);
-        node.AddComponent<PointerArea>(BoardLayout::kCardSize);
         auto& card = node.AddComponent<RealCard>();
         card.board = &board;
-        card.iconBg = &w.CreateNode("IconBg", &node).AddComponent<SpriteRenderer>("", BoardLayout::kCardSize);
-        card.icon = &w.CreateNode("Icon", &node).AddComponent<SpriteRenderer>("", BoardLayout::kFaceSize);
-        Node& label = w.CreateNode("LevelText", &node);
-        label.SetLocalPosition(BoardLayout::kLevelTextPosition);
-        card.levelText = &label.AddComponent<TextRenderer>(BoardLayout::kLevelFontSize);
+        auto part = [&](const char* name, Vec2 size, Vec3 at) -> Node& {
+            Node& n = w.CreateNode(name, &node);
+            n.AddComponent<RectTransform>().Pin({0.5f, 0.5f}, size, {at.x, at.y});
+            return n;
+        };
+        card.iconBg = &part("IconBg", BoardLayout::kCardSize, {}).AddComponent<Image>();
+        card.icon = &part("Icon", BoardLayout::kFaceSize, {0, -8, 0}).AddComponent<Image>();
+        card.icon->raycastTarget = false;
+        card.levelText = &part("LevelText", {60, 44}, BoardLayout::kLevelTextPosition)
+                              .AddComponent<Text>("", BoardLayout::kLevelFontSize);
+        card.levelText->alignment = TextAnchor::MiddleCenter;
+        card.levelText->color = ColorFromHex(0x2B2140);
         card.combineCoinPrefab = {"Effect/CombineCoin"};
         card.combineSpearPrefab = {"Effect/CombineSpear"};
         card.kCoinEffectPrefab = {"Effect/KillCoin"};
@@ -61,7 +72,7 @@ void RegisterTemplates(World& world, Board& board) {
         templates.Register(art.templatePath, [art](World& w, Node& parent) -> Node& {
             Node& effect = w.CreateNode(art.templatePath, &parent);
             float size = art.sizeOnScreen / art.scale;
-            effect.AddComponent<SpriteRenderer>(art.sprite, Vec2{size, size});
+            effect.AddComponent<SpriteRenderer>(art.sprite, Vec2{size, size});  // free of any layout
             effect.AddComponent<Expire>(art.seconds);
             return effect;
         });
@@ -77,7 +88,9 @@ Board& BuildBoard(World& world, Node& parent) {
 
     Node& grid = world.CreateNode("EmptyGrid", &boardNode);
     Vec2 spacing{BoardLayout::kCellPitch - BoardLayout::kCellSize.x, BoardLayout::kCellPitch - BoardLayout::kCellSize.y};
-    grid.AddComponent<GridLayout>(BoardLayout::kCellSize, spacing, 5);
+    float side = 5 * BoardLayout::kCellPitch - spacing.x;
+    grid.AddComponent<RectTransform>().Pin({0.5f, 0.5f}, {side, side});
+    grid.AddComponent<GridLayoutGroup>(BoardLayout::kCellSize, spacing, 5);
     Node& cardRoot = world.CreateNode("RealCardRoot", &boardNode);
     cardRoot.SetLocalPosition(BoardLayout::kDeckPosition);
 

@@ -7,6 +7,9 @@
 #include "engine/Node.h"
 #include "engine/Renderers.h"
 #include "engine/World.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "services/SoundType.h"
 
 #include <cmath>
@@ -169,8 +172,12 @@ Node* CardBase::GetCoinCardEffect(CardBase& rc) {
     if (!rc.emptyCard) return nullptr;
     World& world = GetWorld();
     Node& copy = world.CreateNode("CoinFlight", &rc.emptyCard->GetNode());
+    // A free sprite rather than a laid-out image: the copy must keep its place on screen when it
+    // changes parents, which a rect layout would not.
     if (rc.icon) {
-        auto& sprite = copy.AddComponent<SpriteRenderer>(rc.icon->sprite, rc.icon->size);
+        Vec2 size{};
+        if (auto* rect = rc.icon->GetNode().GetComponent<RectTransform>()) size = rect->Size();
+        auto& sprite = copy.AddComponent<SpriteRenderer>(rc.icon->sprite, size);
         sprite.color = rc.icon->color;
     }
     copy.SetLocalScale(Vec3::One());

@@ -15,17 +15,17 @@ namespace torvane {
 class CardGrid;
 class EmptyCard;
 class Node;
-class SpriteRenderer;
-class TextRenderer;
+class Image;
+class Text;
 
 class CardBase : public Component, public PointerHandler {
 public:
     CardType cardType = CardType::None;
     int level = 1;
     EmptyCard* emptyCard = nullptr;
-    SpriteRenderer* iconBg = nullptr;
-    SpriteRenderer* icon = nullptr;
-    TextRenderer* levelText = nullptr;
+    Image* iconBg = nullptr;
+    Image* icon = nullptr;
+    Text* levelText = nullptr;
 
     bool dragAction = false;
     float dragMinDis = 10;

@@ -1,8 +1,9 @@
 #include "board/CardGrid.h"
 
 #include "board/EmptyCard.h"
-#include "engine/GridLayout.h"
 #include "engine/Node.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/RectTransform.h"
 
 namespace torvane {
 
@@ -18,7 +19,9 @@ void CardGrid::CreateEmptyCards() {
         }
     }
     // Place the cells now, so that anything asking a cell for its position this frame gets its place.
-    if (auto* layout = emptyGrid->GetComponent<GridLayout>()) layout->Arrange();
+    if (auto* layout = emptyGrid->GetComponent<GridLayoutGroup>()) layout->Arrange();
+    for (EmptyCard* cell : emptyList)
+        if (auto* rect = cell->GetNode().GetComponent<RectTransform>()) rect->GetRect();
 }
 
 void CardGrid::AddCoinFlight(Node& copy) {

@@ -32,10 +32,10 @@ void Node::SetParent(Node& parent, bool keepWorldPosition) {
     auto it = std::find_if(siblings.begin(), siblings.end(), [&](auto& c) { return c.get() == this; });
     std::unique_ptr<Node> self = std::move(*it);
     siblings.erase(it);
-    ++parent_->childrenVersion_;
+    parent_->TouchChildren();
     parent_ = &parent;
     parent.children_.push_back(std::move(self));
-    ++parent.childrenVersion_;
+    parent.TouchChildren();
     if (keepWorldPosition) {
         localScale_ = Unscale(worldScale, parent.WorldScale());
         SetPosition(worldPosition);
@@ -48,7 +48,7 @@ void Node::SetAsLastSibling() {
     auto& siblings = parent_->children_;
     auto it = std::find_if(siblings.begin(), siblings.end(), [&](auto& c) { return c.get() == this; });
     std::rotate(it, it + 1, siblings.end());
-    ++parent_->childrenVersion_;
+    parent_->TouchChildren();
 }
 
 void Node::SetAsFirstSibling() {
@@ -56,7 +56,7 @@ void Node::SetAsFirstSibling() {
     auto& siblings = parent_->children_;
     auto it = std::find_if(siblings.begin(), siblings.end(), [&](auto& c) { return c.get() == this; });
     std::rotate(siblings.begin(), it, it + 1);
-    ++parent_->childrenVersion_;
+    parent_->TouchChildren();
 }
 
 std::size_t Node::SiblingIndex() const {
@@ -87,7 +87,7 @@ Vec3 Node::WorldScale() const {
 void Node::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
-    if (parent_) ++parent_->childrenVersion_;
+    if (parent_) parent_->TouchChildren();
     RefreshActiveInHierarchy();
 }
 
@@ -115,7 +115,19 @@ void Node::SetActiveInHierarchy(bool active) {
 
 void Node::Destroy() { world_->ScheduleDestroy(*this); }
 
+std::size_t Node::NextComponentSlot() {
+    static std::size_t next = 0;
+    return next++;
+}
+
+void Node::TouchChildren() {
+    ++childrenVersion_;
+    world_->TouchStructure();
+}
+
 void Node::Attach(std::unique_ptr<Component> component) {
+    lookupCache_.clear();
+    world_->TouchStructure();
     Component& c = *component;
     c.node_ = this;
     components_.push_back(std::move(component));

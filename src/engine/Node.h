@@ -70,11 +70,18 @@ public:
         Attach(std::move(component));
         return ref;
     }
+    // Answers are remembered per type until a component is added, so asking every frame (layout,
+    // pointer routing) costs an index, not a walk of dynamic casts.
     template <typename T>
     T* GetComponent() const {
+        std::size_t slot = ComponentSlot<T>();
+        if (slot < lookupCache_.size() && lookupCache_[slot] != kNotLookedUp) return static_cast<T*>(lookupCache_[slot]);
+        T* found = nullptr;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
-        return nullptr;
+            if ((found = dynamic_cast<T*>(c.get()))) break;
+        if (slot >= lookupCache_.size()) lookupCache_.resize(slot + 1, kNotLookedUp);
+        lookupCache_[slot] = found;
+        return found;
     }
     template <typename T>
     T* GetComponentInParent() const {
@@ -99,7 +106,17 @@ public:
 private:
     friend class World;
 
+    static inline void* const kNotLookedUp = reinterpret_cast<void*>(~std::uintptr_t{0});
+    static std::size_t NextComponentSlot();
+    template <typename T>
+    static std::size_t ComponentSlot() {
+        static const std::size_t slot = NextComponentSlot();
+        return slot;
+    }
+
     void Attach(std::unique_ptr<Component> component);
+    // The children changed (added, removed, reordered, switched on or off).
+    void TouchChildren();
     void RefreshActiveInHierarchy();
     void SetActiveInHierarchy(bool active);
 
@@ -114,6 +131,7 @@ private:
     bool activeInHierarchy_ = true;
     bool destroying_ = false;
     std::uint64_t childrenVersion_ = 0;
+    mutable std::vector<void*> lookupCache_;  // by component slot: the T* found, or kNotLookedUp
 };
 
 inline bool Component::IsActiveAndEnabled() const {

@@ -44,7 +44,7 @@ Node& World::CreateNode(std::string name, Node* parent) {
     node->activeInHierarchy_ = owner.activeInHierarchy_;
     Node& ref = *node;
     owner.children_.push_back(std::move(node));
-    ++owner.childrenVersion_;
+    owner.TouchChildren();
     return ref;
 }
 
@@ -131,7 +131,7 @@ void World::DestroyNow(Node& node) {
     auto it = std::find_if(siblings.begin(), siblings.end(), [&](auto& c) { return c.get() == &node; });
     std::unique_ptr<Node> owned = std::move(*it);
     siblings.erase(it);
-    ++parent->childrenVersion_;
+    parent->TouchChildren();
     // `owned` frees the subtree here.
 }
 

@@ -74,6 +74,11 @@ public:
     Component* RecordedSingleton(std::type_index type) const;
     void RecordSingleton(std::type_index type, Component* instance);
 
+    // Changes whenever any object is created, moved in the tree, switched on or off, destroyed, or
+    // gets a component: walks of the tree may cache what they found until it changes.
+    std::uint64_t StructureVersion() const { return structureVersion_; }
+    void TouchStructure() { ++structureVersion_; }
+
     // The hittable world objects, for the pointer routing.
     const std::vector<PointerArea*>& PointerAreas() const { return pointerAreas_; }
 
@@ -100,6 +105,7 @@ private:
     void SyncClock(bool inFrame, bool inEndOfFrame);
 
     std::int64_t frame_ = 0;
+    std::uint64_t structureVersion_ = 0;
     Ticks now_ = 0;
     SequenceScheduler sequences_;
     DelayedCalls invokes_;

@@ -1,14 +1,19 @@
 #include "sim/Drivers.h"
 
+#include "engine/Log.h"
+
 #include <charconv>
+#include <cstdlib>
+#include <filesystem>
 #include <ostream>
 
 namespace torvane {
 namespace {
 
 const char* kUsage =
-    "usage: torvane-sim replay --draws DRAWS --moves MOVES\n"
-    "       torvane-sim play --games N [--seed S]\n";
+    "usage: torvane-sim replay --draws DRAWS --moves MOVES [--data-dir DIR]\n"
+    "       torvane-sim play --games N [--seed S] [--data-dir DIR]\n"
+    "       (--log anywhere writes the game's log lines to stderr)\n";
 
 template <typename T>
 bool ParseNumber(const std::string& s, T& value) {
@@ -17,6 +22,24 @@ bool ParseNumber(const std::string& s, T& value) {
 }
 
 }  // namespace
+
+DataFolder::DataFolder(const std::string& given) : path_(given) {
+    if (!path_.empty()) return;
+    std::string pattern = (std::filesystem::temp_directory_path() / "torvane-sim-XXXXXX").string();
+    if (mkdtemp(pattern.data())) {
+        path_ = pattern;
+        temporary_ = true;
+    }
+}
+
+DataFolder::~DataFolder() { Discard(); }
+
+void DataFolder::Discard() {
+    if (!temporary_) return;
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+    temporary_ = false;
+}
 
 int RunSimCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     if (args.empty()) {
@@ -28,6 +51,9 @@ int RunSimCommandLine(const std::vector<std::string>& args, std::ostream& out, s
             if (args[i] == name) return &args[i + 1];
         return nullptr;
     };
+    // --log: the game's diagnostic log lines on stderr.
+    for (const std::string& a : args)
+        if (a == "--log") Log::SetEnabled(true);
     if (args[0] == "replay") {
         const std::string* draws = option("--draws");
         const std::string* moves = option("--moves");
@@ -35,7 +61,8 @@ int RunSimCommandLine(const std::vector<std::string>& args, std::ostream& out, s
             err << kUsage;
             return 2;
         }
-        return RunReplay({*draws, *moves}, out, err);
+        const std::string* dataDir = option("--data-dir");
+        return RunReplay({*draws, *moves, dataDir ? *dataDir : std::string()}, out, err);
     }
     if (args[0] == "play") {
         PlayOptions options;
@@ -46,6 +73,7 @@ int RunSimCommandLine(const std::vector<std::string>& args, std::ostream& out, s
             err << kUsage;
             return 2;
         }
+        if (const std::string* dataDir = option("--data-dir")) options.dataDir = *dataDir;
         return RunPlay(options, out, err);
     }
     err << kUsage;

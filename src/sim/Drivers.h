@@ -1,6 +1,8 @@
 // The two commands of the headless driver, torvane-sim:
-//   replay --draws DRAWS --moves MOVES   replays a run from a script of draws and commands
-//   play --games N [--seed S]            plays N runs with a random policy and prints a summary
+//   replay --draws DRAWS --moves MOVES [--data-dir DIR]   replays a run from a script of draws and commands
+//   play --games N [--seed S] [--data-dir DIR]           plays N runs with a random policy, prints a summary
+// Without --data-dir the game's records go to a new temporary folder, removed at the end, so a driver
+// never touches a player's records.
 // Exit statuses of replay: 0 done, 2 a bad command line or MOVES line, 3 a draw that does not fit,
 // 4 a command not offered at that moment, 5 the game did not come to rest.
 #pragma once
@@ -15,11 +17,27 @@ namespace torvane {
 struct ReplayOptions {
     std::string drawsPath;
     std::string movesPath;
+    std::string dataDir;  // empty: a temporary folder
 };
 
 struct PlayOptions {
     int games = 1;
     std::uint64_t seed = 1;
+    std::string dataDir;
+};
+
+// The data folder a driver writes to: the given one, or a new temporary folder that is removed when
+// this object goes (or when Discard is called before a hard exit).
+class DataFolder {
+public:
+    explicit DataFolder(const std::string& given);
+    ~DataFolder();
+    const std::string& Path() const { return path_; }
+    void Discard();
+
+private:
+    std::string path_;
+    bool temporary_ = false;
 };
 
 int RunReplay(const ReplayOptions& options, std::ostream& out, std::ostream& err);

@@ -3,6 +3,9 @@
 #include "board/Rules.h"
 #include "sim/Drivers.h"
 #include "sim/SimGame.h"
+#include "platform/MemoryPrefs.h"
+
+#include <memory>
 
 #include <algorithm>
 #include <chrono>
@@ -39,7 +42,10 @@ std::vector<Choice> AllowedMoves(Board& board) {
 int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
     SeededRandom random(options.seed);
     std::mt19937_64 policy(options.seed ^ 0x9e3779b97f4a7c15ull);
-    SimGame game(random);
+    // Balance runs keep the records in memory unless asked to write them to a folder.
+    auto made = options.dataDir.empty() ? std::make_unique<SimGame>(random, std::make_unique<MemoryPrefs>())
+                                        : std::make_unique<SimGame>(random, options.dataDir);
+    SimGame& game = *made;
 
     long long totalMoves = 0, totalScore = 0, totalSteps = 0;
     int bestScore = 0, highestShield = 0;

@@ -78,6 +78,7 @@ int RunReplay(const ReplayOptions& options, std::ostream& out, std::ostream& err
         return 2;
     }
 
+    DataFolder data(options.dataDir);
     // A draw that does not fit ends the replay there and then: the game cannot go on with a number
     // it was not given, and the lines printed so far stand.
     ScriptedRandom random(draws->numbers, [&](const BadDraw& bad) {
@@ -86,10 +87,11 @@ int RunReplay(const ReplayOptions& options, std::ostream& out, std::ostream& err
         out.flush();
         err << "draw " << bad.position << ": asked for " << bad.asked << ", found " << found << "\n";
         err.flush();
+        data.Discard();
         std::_Exit(3);
     });
 
-    SimGame game(random);
+    SimGame game(random, data.Path());
     auto settleAndPrint = [&](const std::string& cmd) {
         if (!game.Settle()) {
             err << "the game did not come to rest after: " << cmd << "\n";

@@ -1,54 +1,69 @@
 #include "sim/SimGame.h"
 
 #include "board/Board.h"
-#include "board/BoardScene.h"
 #include "board/EmptyCard.h"
+#include "engine/Singleton.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "ui/UIManager.h"
+#include "engine/ui/RectTransform.h"
+#include "platform/AudioOutput.h"
+#include "platform/FixedSystemLocale.h"
+#include "platform/OpenPrefs.h"
+#include "platform/Prefs.h"
+#include "platform/SilentAudio.h"
+#include "platform/SystemLocale.h"
+#include "screens/GameOverUI.h"
+#include "screens/PlayUI.h"
+#include "screens/StartUI.h"
+
+#include <cstdlib>
 
 #include <fmt/format.h>
 
 namespace torvane {
 
-// Stand-ins for the game-over screen and the play screen's score label: the screen is "shown" when
-// the board asks for it, and its two buttons start the continue and the replay on its own object.
-class SimGame::Screens : public ProgressRecords, public PlayScreen {
-public:
-    explicit Screens(World& world)
-        : scoreLabel(world.CreateNode("ScoreText")), gameOverNode(world.CreateNode("GameOverUI")) {
-        scoreLabel.SetLocalPosition(Vec3{0, 7.6f, 0});  // world units: near the top of the screen
-    }
+std::filesystem::path DefaultAssetsFolder() {
+    if (const char* env = std::getenv("TORVANE_ASSETS"); env && *env) return env;
+    return TORVANE_DEFAULT_ASSETS_DIR;
+}
 
-    void ShowGameOverUI() override { gameOverShown = true; }
-    Node* ScoreLabel() override { return &scoreLabel; }
+SimGame::SimGame(RandomSource& random, const std::filesystem::path& dataDir, const std::filesystem::path& assets)
+    : SimGame(random, OpenPrefs(dataDir), assets) {}
 
-    Node& scoreLabel;
-    Node& gameOverNode;
-    bool gameOverShown = false;
-};
-
-SimGame::SimGame(RandomSource& random) {
+SimGame::SimGame(RandomSource& random, std::unique_ptr<Prefs> prefs, const std::filesystem::path& assets)
+    : prefs_(std::move(prefs)) {
     world_.SetRandom(random);
     world_.Camera().SetScreenSize(kScreenWidth, kScreenHeight);
-    screens_ = std::make_unique<Screens>(world_);
-    // The board lives in a canvas 750 units wide that spans the camera's 18 world units of height.
-    Node& canvas = world_.CreateNode("Canvas");
-    float unitsPerCanvasUnit = 2 * world_.Camera().orthographicSize / kScreenHeight;
-    canvas.SetLocalScale(Vec3{unitsPerCanvasUnit, unitsPerCanvasUnit, unitsPerCanvasUnit});
-    board_ = &BuildBoard(world_, canvas);
-    board_->services.records = screens_.get();
-    board_->playUI = screens_.get();
+    audio_ = std::make_unique<SilentAudio>();
+    locale_ = std::make_unique<FixedSystemLocale>("zh_CN");
+    GameSceneOptions options;
+    options.prefs = prefs_.get();
+    options.audio = audio_.get();
+    options.locale = locale_.get();
+    options.assetsFolder = assets.string();
+    scene_ = BuildGameScene(world_, options);
+    if (auto* canvas = Singleton<UIManager>::Instance(world_).rootCanvas.Get()) canvas->layoutEveryFrame = false;
+    world_.Step();
 }
 
 SimGame::~SimGame() = default;
 
+Board& SimGame::GetBoard() { return *scene_.playUI->board; }
+
 void SimGame::StartRun() {
-    screens_->gameOverShown = false;
-    board_->InitBoard();
+    // A new game begins as from the title menu, with a fresh run and its three continues.
+    if (GameOverShown()) scene_.gameOverUI->Hide();
+    scene_.playUI->Show();
+    scene_.startUI->Hide();
 }
 
 void SimGame::Drag(int row, int column, MoveDirection dir) {
-    EmptyCard* cell = board_->GetEmptyCardByRowColumn(row, column);
+    Board& board = GetBoard();
+    EmptyCard* cell = board.GetEmptyCardByRowColumn(row, column);
     RealCard* card = cell ? cell->realCard.Get() : nullptr;
-    Vec2 at = world_.Camera().WorldToScreen(card ? card->GetNode().Position() : cell ? cell->GetNode().Position() : Vec3{});
+    Vec3 at3 = card ? card->GetNode().Position() : cell ? cell->GetNode().Position() : Vec3{};
+    Vec2 at = world_.Camera().WorldToScreen(at3);
     Vec2 step;
     switch (dir) {
         case MoveDirection::Left: step = {-1, 0}; break;
@@ -68,22 +83,29 @@ void SimGame::Drag(int row, int column, MoveDirection dir) {
     world_.Step();
 }
 
-bool SimGame::GameOverShown() const { return screens_->gameOverShown; }
-bool SimGame::ContinueOffered() const { return screens_->gameOverShown && board_->adsCount > 0; }
-
-void SimGame::PressContinue() {
-    screens_->gameOverShown = false;
-    board_->StartShieldToCoin(screens_->gameOverNode);
+void SimGame::Tap(Node& element) {
+    Vec3 centre = element.Position();
+    if (auto* rect = element.GetComponent<RectTransform>()) centre = rect->WorldCenter();
+    Vec2 at = world_.Camera().WorldToScreen(centre);
+    world_.Input().PointerDown(0, at);
+    world_.Step();
+    world_.Input().PointerUp(0, at);
+    world_.Step();
 }
 
-void SimGame::PressReplay() {
-    board_->StartReplay(screens_->gameOverNode);
-    screens_->gameOverShown = false;
+bool SimGame::GameOverShown() const { return scene_.gameOverUI->IsShow(); }
+
+bool SimGame::ContinueOffered() const {
+    return GameOverShown() && scene_.gameOverUI->adsButton->GetNode().ActiveSelf();
 }
+
+void SimGame::PressContinue() { Tap(scene_.gameOverUI->adsButton->GetNode()); }
+void SimGame::PressReplay() { Tap(scene_.gameOverUI->replayButton->GetNode()); }
 
 bool SimGame::AtRest() const {
-    bool stateRests = board_->bState == BoardState::Free || (board_->bState == BoardState::End && GameOverShown());
-    return stateRests && !board_->HasPendingWork();
+    const Board& board = *scene_.playUI->board;
+    bool stateRests = board.bState == BoardState::Free || (board.bState == BoardState::End && GameOverShown());
+    return stateRests && !board.HasPendingWork();
 }
 
 bool SimGame::Settle(double maxSeconds) {
@@ -96,7 +118,7 @@ bool SimGame::Settle(double maxSeconds) {
 }
 
 BoardSnapshot SimGame::Snapshot() const {
-    const Board& b = *board_;
+    const Board& b = *scene_.playUI->board;
     BoardSnapshot s;
     s.state = b.bState;
     s.score = b.score;

@@ -1,18 +1,24 @@
-// The game's board scene without a window, driven the way a player drives it: pointer presses,
-// drags and releases in screen pixels, and the two buttons of the game-over screen. Used by the
+// The whole game scene without a window, driven the way a player drives it: pointer presses, drags
+// and releases in screen pixels on the cards and the buttons. A run starts as the start screen's play
+// button starts one once the tutorial has been seen. Records, collection and achievements are
+// written to the data folder's preferences store exactly as the game writes them. Used by the
 // headless driver, the end-to-end tests and the benchmarks.
 #pragma once
 
-#include "board/BoardPorts.h"
+#include "app/GameScene.h"
 #include "board/BoardTypes.h"
 #include "engine/World.h"
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
 namespace torvane {
 
+class AudioOutput;
 class Board;
+class Prefs;
+class SystemLocale;
 
 // The board's numbers and cards at one moment.
 struct BoardSnapshot {
@@ -27,24 +33,33 @@ struct BoardSnapshot {
 // One line of JSON, as the replay driver prints it.
 std::string ToJson(const std::string& cmd, const BoardSnapshot& s);
 
+// The game's assets: $TORVANE_ASSETS, else the source tree's folder the build was made from.
+std::filesystem::path DefaultAssetsFolder();
+
 class SimGame {
 public:
     static constexpr float kScreenWidth = 750;
     static constexpr float kScreenHeight = 1334;
     static constexpr float kDragPixels = 30;
 
-    explicit SimGame(RandomSource& random);
+    // `dataDir` holds prefs.sqlite; it is created when missing.
+    SimGame(RandomSource& random, const std::filesystem::path& dataDir,
+            const std::filesystem::path& assets = DefaultAssetsFolder());
+    // The records kept in the given store.
+    SimGame(RandomSource& random, std::unique_ptr<Prefs> prefs, const std::filesystem::path& assets = DefaultAssetsFolder());
     ~SimGame();
 
     World& GetWorld() { return world_; }
-    Board& GetBoard() { return *board_; }
+    Board& GetBoard();
+    const GameScene& Scene() const { return scene_; }
 
-    // Starts a run as showing the play screen does.
+    // Starts a run as the start screen's play button does once the tutorial has been seen.
     void StartRun();
     // Presses the card on (row, column), drags it kDragPixels in `dir` over three frames, releases.
     void Drag(int row, int column, MoveDirection dir);
     bool GameOverShown() const;
     bool ContinueOffered() const;
+    // Taps the game-over screen's continue and replay buttons.
     void PressContinue();
     void PressReplay();
 
@@ -56,11 +71,13 @@ public:
     BoardSnapshot Snapshot() const;
 
 private:
-    class Screens;
+    void Tap(Node& element);
 
     World world_;
-    std::unique_ptr<Screens> screens_;
-    Board* board_ = nullptr;
+    std::unique_ptr<Prefs> prefs_;
+    std::unique_ptr<AudioOutput> audio_;
+    std::unique_ptr<SystemLocale> locale_;
+    GameScene scene_;
 };
 
 }  // namespace torvane

@@ -8,6 +8,8 @@
 #include "board/EmptyCard.h"
 #include "board/RealCard.h"
 #include "engine/Renderers.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/World.h"
 
 #include <gtest/gtest.h>

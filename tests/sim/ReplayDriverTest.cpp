@@ -4,6 +4,7 @@
 #include "board/Board.h"
 #include "board/EmptyCard.h"
 #include "board/Rules.h"
+#include "sim/Drivers.h"
 #include "sim/SimGame.h"
 
 #include <gtest/gtest.h>
@@ -147,7 +148,8 @@ private:
 
 TEST_F(ReplayDriverTest, ReplaysARecordedGameWithContinuesAndAReplayToTheSameLines) {
     RecordingRandom random(7);
-    SimGame game(random);
+    DataFolder data("");
+    SimGame game(random, data.Path());
     std::mt19937 policy(11);
     std::string moves;
     std::vector<std::string> expected;

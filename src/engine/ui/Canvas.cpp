@@ -57,16 +57,42 @@ void Canvas::Rescale(const Fit& fit) {
     rect_->sizeDelta = size_;
 }
 
-void Canvas::Layout() {
-    if (Fit fit = CurrentFit(); !(fit == fitted_)) Rescale(fit);
-    LayoutTree(GetNode(), nullptr);
+void Canvas::LayoutIfStructureChanged() {
+    if (laidOutVersion_ != GetWorld().StructureVersion() || !(CurrentFit() == fitted_)) Layout();
 }
 
-void Canvas::LayoutTree(Node& node, RectTransform* parentRect) {
-    RectTransform* rect = node.GetComponent<RectTransform>();
-    if (rect) rect->Refresh(parentRect);
-    if (auto* grid = node.GetComponent<GridLayoutGroup>()) grid->ArrangeIfChanged();
-    for (auto& child : node.Children()) LayoutTree(*child, rect);
+void Canvas::Layout() {
+    if (Fit fit = CurrentFit(); !(fit == fitted_)) Rescale(fit);
+    if (layoutOrderVersion_ != GetWorld().StructureVersion()) RebuildLayoutOrder();
+    laidOutVersion_ = GetWorld().StructureVersion();
+    for (std::size_t i = 0; i < layoutOrder_.size();) {
+        const LayoutEntry& e = layoutOrder_[i];
+        // Hidden screens wait: their layout is brought up to date on the first pass after they
+        // show, and GetRect() does it on demand meanwhile.
+        if (!e.node->ActiveInHierarchy()) {
+            i = e.subtreeEnd;
+            continue;
+        }
+        if (e.rect) e.rect->Refresh(e.parentRect);
+        if (e.grid) e.grid->ArrangeIfChanged();
+        ++i;
+    }
+}
+
+void Canvas::RebuildLayoutOrder() {
+    layoutOrder_.clear();
+    struct Walker {
+        std::vector<LayoutEntry>& out;
+        void Visit(Node& node, RectTransform* parentRect) {
+            std::size_t index = out.size();
+            RectTransform* rect = node.GetComponent<RectTransform>();
+            out.push_back({&node, rect, parentRect, node.GetComponent<GridLayoutGroup>(), 0});
+            for (auto& child : node.Children()) Visit(*child, rect);
+            out[index].subtreeEnd = out.size();
+        }
+    };
+    Walker{layoutOrder_}.Visit(GetNode(), nullptr);
+    layoutOrderVersion_ = GetWorld().StructureVersion();
 }
 
 }  // namespace torvane

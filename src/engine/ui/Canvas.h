@@ -15,12 +15,16 @@
 // once, for the window's resize handler.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/Component.h"
 #include "engine/Vector.h"
 
 namespace torvane {
 
 class Node;
+class GridLayoutGroup;
 class RectTransform;
 
 class Canvas : public Behaviour {
@@ -30,9 +34,15 @@ class Canvas : public Behaviour {
 
     Vec2 referenceResolution{750, 1334};
     float matchWidthOrHeight = 0;
+    // Off for a game without a screen: the tree is then laid out only when something asks (a hit
+    // test, GetRect), which is all a headless run needs, at a fraction of the cost.
+    bool layoutEveryFrame = true;
 
     void OnScreenSizeChanged();
     void Layout();
+    // Layout() unless nothing was created, moved, switched or destroyed since the last one: between
+    // frames only such changes can have happened, field edits being laid out in the late frame.
+    void LayoutIfStructureChanged();
 
     // The canvas's size in canvas units, and screen pixels per canvas unit.
     Vec2 Size() const { return size_; }
@@ -41,7 +51,9 @@ class Canvas : public Behaviour {
 
   protected:
     void Awake() override;
-    void LateUpdate() override { Layout(); }
+    void LateUpdate() override {
+        if (layoutEveryFrame) Layout();
+    }
 
   private:
     struct Fit {
@@ -54,7 +66,20 @@ class Canvas : public Behaviour {
 
     Fit CurrentFit() const;
     void Rescale(const Fit& fit);
-    void LayoutTree(Node& node, RectTransform* parentRect);
+    void RebuildLayoutOrder();
+
+    // The tree in depth-first order, rebuilt when the world's structure changes, so a layout pass is
+    // a flat walk that jumps over hidden subtrees.
+    struct LayoutEntry {
+        Node* node;
+        RectTransform* rect;
+        RectTransform* parentRect;  // the parent object's, or null: an empty rectangle at its origin
+        GridLayoutGroup* grid;
+        std::size_t subtreeEnd;     // index just past this object's descendants
+    };
+    std::vector<LayoutEntry> layoutOrder_;
+    std::uint64_t layoutOrderVersion_ = ~0ull;
+    std::uint64_t laidOutVersion_ = ~0ull;
 
     RectTransform* rect_ = nullptr;
     Fit fitted_{};

@@ -8,9 +8,14 @@
 namespace torvane {
 
 bool Graphic::Contains(Vec3 worldPoint) {
+    if (auto* rect = GetNode().GetComponent<RectTransform>()) rect->GetRect();
+    return ContainsAsLaidOut(worldPoint);
+}
+
+bool Graphic::ContainsAsLaidOut(Vec3 worldPoint) const {
     auto* rect = GetNode().GetComponent<RectTransform>();
     if (!rect) return false;
-    Rect world = rect->WorldRect();
+    Rect world = rect->LaidOutWorldRect();
     // Scales may be negative (a mirrored element); normalise before testing.
     float x0 = std::min(world.x, world.x + world.width), x1 = std::max(world.x, world.x + world.width);
     float y0 = std::min(world.y, world.y + world.height), y1 = std::max(world.y, world.y + world.height);

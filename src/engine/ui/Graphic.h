@@ -18,6 +18,8 @@ class Graphic : public Component {
 
     // True when the world point lies inside the element's rectangle (z ignored).
     bool Contains(Vec3 worldPoint);
+    // The same against the rectangle of the last layout (the raycaster lays the tree out first).
+    bool ContainsAsLaidOut(Vec3 worldPoint) const;
 
   protected:
     explicit Graphic(bool raycastTarget) : raycastTarget(raycastTarget) {}

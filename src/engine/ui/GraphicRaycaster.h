@@ -21,7 +21,9 @@ class GraphicRaycaster : public Component {
     void Awake() override;
 
   private:
-    void Visit(Node& node, Vec3 point, Node*& top);
+    // `position` and `scale` are the node's world position and scale, carried down the walk so
+    // that no element climbs its ancestors again.
+    void Visit(Node& node, Vec3 position, Vec3 scale, Vec3 point, Node*& top);
 };
 
 }  // namespace torvane

@@ -54,8 +54,13 @@ void RectTransform::Refresh(const RectTransform* parent) {
 }
 
 Rect RectTransform::WorldRect() {
-    const Rect& r = GetRect();
-    Node& node = GetNode();
+    GetRect();
+    return LaidOutWorldRect();
+}
+
+Rect RectTransform::LaidOutWorldRect() const {
+    const Rect& r = rect_;
+    const Node& node = GetNode();
     Vec3 origin = node.Position();
     Vec3 scale = node.WorldScale();
     return {origin.x + r.x * scale.x, origin.y + r.y * scale.y, r.width * scale.x, r.height * scale.y};

@@ -42,6 +42,10 @@ class RectTransform : public Component {
     Vec2 Size() { return GetRect().Size(); }
     // The rectangle in world units (the node's world position and scale applied).
     Rect WorldRect();
+    // The same from the last layout, without bringing anything up to date: for walks that run right
+    // after a layout of the whole tree (hit tests).
+    Rect LaidOutWorldRect() const;
+    const Rect& LaidOutRect() const { return rect_; }
     Vec3 WorldCenter();
 
   private:

@@ -1,0 +1,40 @@
+// Builds the game scene in a world: the services (texts, sound, card pictures, achievements), the UI
+// root canvas and the panel manager, the camera sizing, every screen with the main board inside the
+// play screen, and last the progress controller, whose activation loads the records, shows the start
+// screen and starts the music.
+#pragma once
+
+#include <string>
+
+namespace torvane {
+
+class AudioOutput;
+class GameCtrl;
+class GameOverUI;
+class PauseUI;
+class PlayUI;
+class Prefs;
+class StartUI;
+class SystemLocale;
+class World;
+
+struct GameSceneOptions {
+    Prefs* prefs = nullptr;                // required
+    AudioOutput* audio = nullptr;          // required
+    const SystemLocale* locale = nullptr;  // nullptr reads the environment
+    std::string languageOverride;          // --lang
+    std::string assetsFolder = "assets";
+    std::string showVersion;
+};
+
+struct GameScene {
+    GameCtrl* gameCtrl = nullptr;
+    StartUI* startUI = nullptr;
+    PlayUI* playUI = nullptr;
+    PauseUI* pauseUI = nullptr;
+    GameOverUI* gameOverUI = nullptr;
+};
+
+GameScene BuildGameScene(World& world, const GameSceneOptions& options);
+
+}  // namespace torvane

@@ -1,0 +1,86 @@
+#include "screens/GameOverUI.h"
+
+#include "board/Board.h"
+#include "engine/Node.h"
+#include "engine/Singleton.h"
+#include "engine/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "progress/GameCtrl.h"
+#include "screens/Layout.h"
+#include "screens/PlayUI.h"
+#include "services/FormatComposite.h"
+#include "services/LocalizationText.h"
+#include "services/SoundManager.h"
+#include "services/SoundType.h"
+
+namespace torvane {
+namespace {
+
+void Click() { Singleton<SoundManager>::Instance().PlayAudio(Name(SoundType::ButtonClick2), false, 1); }
+
+Board* MainBoard() {
+    PlayUI* play = Singleton<GameCtrl>::Instance().playUI;
+    return play ? play->board : nullptr;
+}
+
+}  // namespace
+
+void GameOverUI::BtnEvent() {
+    BasePanelUI::BtnEvent();
+    replayButton->onClick.AddListener([this] { OnReplayButtonPress(); });
+    adsButton->onClick.AddListener([this] { ChangeShieldToCoin(); });
+}
+
+void GameOverUI::Show() {
+    BasePanelUI::Show();
+    Board* board = MainBoard();
+    adsCount = board ? board->adsCount : 0;
+    std::string count = std::to_string(adsCount);
+    if (contentText) contentText->text = FormatComposite(contentStr, {count});
+    if (adsButton) adsButton->GetNode().SetActive(adsCount > 0);
+}
+
+void GameOverUI::OnReplayButtonPress() {
+    Click();
+    if (Board* board = MainBoard()) board->StartReplay(GetNode());
+    Hide();
+}
+
+void GameOverUI::ChangeShieldToCoin() {
+    Click();
+    Hide();
+    if (Board* board = MainBoard()) board->StartShieldToCoin(GetNode());
+}
+
+GameOverUI& GameOverUI::Build(World& world, Node& canvas) {
+    Node& panel = layout::Filling(world, canvas, "GameOverUI");
+    panel.SetActive(false);
+    auto& ui = panel.AddComponent<GameOverUI>();
+    Node& root = layout::PanelRoot(world, panel, ui);
+    root.AddComponent<Image>().color = ColorFromHex(0x000000, 0.55f);
+
+    Node& box = layout::Element(world, root, "PanelBg", {0.5f, 0.5f}, {640, 760});
+    box.AddComponent<Image>("UI/Art/UI/PanelBg");
+    layout::Label(world, box, "Title", "", 56, {0.5f, 1}, {540, 90}, {0, -80})
+        .GetNode()
+        .AddComponent<LocalizationText>("GameOver_Title");
+    Text& content = layout::Label(world, box, "ContentText", "", 30, {0.5f, 0.5f}, {540, 300}, {0, 60});
+    ui.contentText = &content;
+
+    auto ads = layout::AddButton(world, box, "AdsButton", "UI/Art/UI/ButtonPrimary", {0.5f, 0}, {400, 96}, {0, 230}, " ");
+    ads.caption->GetNode().AddComponent<LocalizationText>("GameOver_Continue");
+    ui.adsButton = ads.button;
+    auto replay =
+        layout::AddButton(world, box, "ReplayButton", "UI/Art/UI/ButtonSecondary", {0.5f, 0}, {400, 96}, {0, 110}, " ");
+    replay.caption->GetNode().AddComponent<LocalizationText>("GameOver_Replay");
+    ui.replayButton = replay.button;
+
+    root.SetActive(false);
+    panel.SetActive(true);
+    return ui;
+}
+
+}  // namespace torvane
