@@ -3,7 +3,12 @@
 #include "board/Board.h"
 #include "board/EmptyCard.h"
 #include "board/Rules.h"
+#include "engine/Singleton.h"
 #include "engine/World.h"
+#include "engine/ui/Canvas.h"
+#include "ui/UIManager.h"
+#include "platform/OpenPrefs.h"
+#include "platform/Prefs.h"
 #include "sim/Drivers.h"
 #include "sim/SimGame.h"
 
@@ -25,10 +30,12 @@ void BM_FrameAtRest(benchmark::State& state) {
 BENCHMARK(BM_FrameAtRest);
 
 // All 25 cards sliding at once, restarted as soon as they land: a full board with its tweens running.
+// With range(0) set, the UI is laid out every frame as on a screen; the headless game skips that.
 void BM_FrameFullBoardTweening(benchmark::State& state) {
     SeededRandom random(1);
     DataFolder data("");
     SimGame game(random, data.Path());
+    if (state.range(0)) Singleton<UIManager>::Instance(game.GetWorld()).rootCanvas->layoutEveryFrame = true;
     game.StartRun();
     game.Settle();
     World& world = game.GetWorld();
@@ -46,7 +53,7 @@ void BM_FrameFullBoardTweening(benchmark::State& state) {
         world.Step();
     }
 }
-BENCHMARK(BM_FrameFullBoardTweening);
+BENCHMARK(BM_FrameFullBoardTweening)->ArgName("layoutEveryFrame")->Arg(0)->Arg(1);
 
 // Frames of real moves, pointer events included: the next move starts as soon as the board rests.
 void BM_FrameDuringMoves(benchmark::State& state) {
@@ -116,6 +123,48 @@ void BM_CheckGameOverFullBoard(benchmark::State& state) {
     if (!over) state.SkipWithError("the board was expected to have no move");
 }
 BENCHMARK(BM_CheckGameOverFullBoard);
+
+// One whole move as the player makes it: the drag through the screens, the rules, the reports to
+// the screen, the records and the achievements, their writes to the SQLite store, and the frames
+// until the board rests again. A run that ends is started again (not timed).
+void BM_FullMoveWithRecords(benchmark::State& state) {
+    SeededRandom random(9);
+    std::mt19937 policy(4);
+    DataFolder data("");
+    SimGame game(random, data.Path());
+    game.StartRun();
+    game.Settle();
+    Board& board = game.GetBoard();
+    for (auto _ : state) {
+        if (board.bState != BoardState::Free) {
+            state.PauseTiming();
+            game.StartRun();
+            game.Settle();
+            state.ResumeTiming();
+        }
+        std::vector<std::pair<EmptyCard*, MoveDirection>> moves;
+        for (EmptyCard* cell : board.emptyList)
+            for (MoveDirection d : {MoveDirection::Left, MoveDirection::Right, MoveDirection::Up, MoveDirection::Down}) {
+                EmptyCard* next = board.GetEmptyCardByDirection(cell->row, cell->column, d);
+                if (next && JudgeRule(cell->realCard->cardType, cell->realCard->level, next->realCard->cardType,
+                                      next->realCard->level) != MoveRule::Refused)
+                    moves.emplace_back(cell, d);
+            }
+        auto [cell, dir] = moves[std::uniform_int_distribution<std::size_t>(0, moves.size() - 1)(policy)];
+        game.Drag(cell->row, cell->column, dir);
+        game.Settle();
+    }
+}
+BENCHMARK(BM_FullMoveWithRecords)->Unit(benchmark::kMicrosecond);
+
+// One record written at once, in its own transaction, as every record change is.
+void BM_PrefsWrite(benchmark::State& state) {
+    DataFolder data("");
+    auto prefs = OpenPrefs(data.Path());
+    int value = 0;
+    for (auto _ : state) prefs->SetInt("maxstepcount", ++value);
+}
+BENCHMARK(BM_PrefsWrite)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace torvane

@@ -11,8 +11,8 @@ namespace torvane {
 namespace {
 
 const char* kUsage =
-    "usage: torvane-sim replay --draws DRAWS --moves MOVES [--data-dir DIR]\n"
-    "       torvane-sim play --games N [--seed S] [--data-dir DIR]\n"
+    "usage: torvane-sim replay --draws DRAWS --moves MOVES [--data-dir DIR] [--lang NAME]\n"
+    "       torvane-sim play --games N [--seed S] [--data-dir DIR] [--lang NAME]\n"
     "       (--log anywhere writes the game's log lines to stderr)\n";
 
 template <typename T>
@@ -62,7 +62,8 @@ int RunSimCommandLine(const std::vector<std::string>& args, std::ostream& out, s
             return 2;
         }
         const std::string* dataDir = option("--data-dir");
-        return RunReplay({*draws, *moves, dataDir ? *dataDir : std::string()}, out, err);
+        const std::string* lang = option("--lang");
+        return RunReplay({*draws, *moves, dataDir ? *dataDir : std::string(), lang ? *lang : std::string()}, out, err);
     }
     if (args[0] == "play") {
         PlayOptions options;
@@ -74,6 +75,7 @@ int RunSimCommandLine(const std::vector<std::string>& args, std::ostream& out, s
             return 2;
         }
         if (const std::string* dataDir = option("--data-dir")) options.dataDir = *dataDir;
+        if (const std::string* lang = option("--lang")) options.language = *lang;
         return RunPlay(options, out, err);
     }
     err << kUsage;

@@ -1,8 +1,9 @@
 // The two commands of the headless driver, torvane-sim:
 //   replay --draws DRAWS --moves MOVES [--data-dir DIR]   replays a run from a script of draws and commands
 //   play --games N [--seed S] [--data-dir DIR]           plays N runs with a random policy, prints a summary
-// Without --data-dir the game's records go to a new temporary folder, removed at the end, so a driver
-// never touches a player's records.
+// Without --data-dir, replay writes the game's records to a new temporary folder, removed at the end,
+// and play keeps them in memory, so a driver never touches a player's records. --lang NAME picks a
+// string table; --log writes the game's log lines to stderr.
 // Exit statuses of replay: 0 done, 2 a bad command line or MOVES line, 3 a draw that does not fit,
 // 4 a command not offered at that moment, 5 the game did not come to rest.
 #pragma once
@@ -18,12 +19,14 @@ struct ReplayOptions {
     std::string drawsPath;
     std::string movesPath;
     std::string dataDir;  // empty: a temporary folder
+    std::string language;  // --lang: a string table's name
 };
 
 struct PlayOptions {
     int games = 1;
     std::uint64_t seed = 1;
     std::string dataDir;
+    std::string language;
 };
 
 // The data folder a driver writes to: the given one, or a new temporary folder that is removed when

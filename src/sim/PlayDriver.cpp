@@ -43,8 +43,10 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
     SeededRandom random(options.seed);
     std::mt19937_64 policy(options.seed ^ 0x9e3779b97f4a7c15ull);
     // Balance runs keep the records in memory unless asked to write them to a folder.
-    auto made = options.dataDir.empty() ? std::make_unique<SimGame>(random, std::make_unique<MemoryPrefs>())
-                                        : std::make_unique<SimGame>(random, options.dataDir);
+    SimSetup setup;
+    setup.language = options.language;
+    auto made = options.dataDir.empty() ? std::make_unique<SimGame>(random, std::make_unique<MemoryPrefs>(), setup)
+                                        : std::make_unique<SimGame>(random, options.dataDir, setup);
     SimGame& game = *made;
 
     long long totalMoves = 0, totalScore = 0, totalSteps = 0;

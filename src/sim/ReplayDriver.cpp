@@ -91,7 +91,9 @@ int RunReplay(const ReplayOptions& options, std::ostream& out, std::ostream& err
         std::_Exit(3);
     });
 
-    SimGame game(random, data.Path());
+    SimSetup setup;
+    setup.language = options.language;
+    SimGame game(random, data.Path(), setup);
     auto settleAndPrint = [&](const std::string& cmd) {
         if (!game.Settle()) {
             err << "the game did not come to rest after: " << cmd << "\n";

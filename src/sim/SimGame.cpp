@@ -28,11 +28,10 @@ std::filesystem::path DefaultAssetsFolder() {
     return TORVANE_DEFAULT_ASSETS_DIR;
 }
 
-SimGame::SimGame(RandomSource& random, const std::filesystem::path& dataDir, const std::filesystem::path& assets)
-    : SimGame(random, OpenPrefs(dataDir), assets) {}
+SimGame::SimGame(RandomSource& random, const std::filesystem::path& dataDir, const SimSetup& setup)
+    : SimGame(random, OpenPrefs(dataDir), setup) {}
 
-SimGame::SimGame(RandomSource& random, std::unique_ptr<Prefs> prefs, const std::filesystem::path& assets)
-    : prefs_(std::move(prefs)) {
+SimGame::SimGame(RandomSource& random, std::unique_ptr<Prefs> prefs, const SimSetup& setup) : prefs_(std::move(prefs)) {
     world_.SetRandom(random);
     world_.Camera().SetScreenSize(kScreenWidth, kScreenHeight);
     audio_ = std::make_unique<SilentAudio>();
@@ -41,7 +40,8 @@ SimGame::SimGame(RandomSource& random, std::unique_ptr<Prefs> prefs, const std::
     options.prefs = prefs_.get();
     options.audio = audio_.get();
     options.locale = locale_.get();
-    options.assetsFolder = assets.string();
+    options.assetsFolder = setup.assets.string();
+    options.languageOverride = setup.language;
     scene_ = BuildGameScene(world_, options);
     if (auto* canvas = Singleton<UIManager>::Instance(world_).rootCanvas.Get()) canvas->layoutEveryFrame = false;
     world_.Step();

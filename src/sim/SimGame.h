@@ -36,6 +36,12 @@ std::string ToJson(const std::string& cmd, const BoardSnapshot& s);
 // The game's assets: $TORVANE_ASSETS, else the source tree's folder the build was made from.
 std::filesystem::path DefaultAssetsFolder();
 
+// What a headless game is built from besides its generator and its records.
+struct SimSetup {
+    std::filesystem::path assets = DefaultAssetsFolder();
+    std::string language;  // a string table's name; empty: Simplified Chinese, as on the phones it ships to
+};
+
 class SimGame {
 public:
     static constexpr float kScreenWidth = 750;
@@ -43,10 +49,9 @@ public:
     static constexpr float kDragPixels = 30;
 
     // `dataDir` holds prefs.sqlite; it is created when missing.
-    SimGame(RandomSource& random, const std::filesystem::path& dataDir,
-            const std::filesystem::path& assets = DefaultAssetsFolder());
+    SimGame(RandomSource& random, const std::filesystem::path& dataDir, const SimSetup& setup = {});
     // The records kept in the given store.
-    SimGame(RandomSource& random, std::unique_ptr<Prefs> prefs, const std::filesystem::path& assets = DefaultAssetsFolder());
+    SimGame(RandomSource& random, std::unique_ptr<Prefs> prefs, const SimSetup& setup = {});
     ~SimGame();
 
     World& GetWorld() { return world_; }

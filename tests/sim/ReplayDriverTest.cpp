@@ -4,6 +4,7 @@
 #include "board/Board.h"
 #include "board/EmptyCard.h"
 #include "board/Rules.h"
+#include "platform/SqlitePrefs.h"
 #include "sim/Drivers.h"
 #include "sim/SimGame.h"
 
@@ -37,11 +38,11 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir); }
 
-    DriverRun Replay(const std::string& draws, const std::string& moves) {
+    DriverRun Replay(const std::string& draws, const std::string& moves, const std::string& extra = {}) {
         std::ofstream(dir / "draws.txt") << draws;
         std::ofstream(dir / "moves.txt") << moves;
-        std::string cmd = fmt::format("'{}/torvane-sim' replay --draws '{}' --moves '{}' 2>'{}'", TORVANE_BINARY_DIR,
-                                      (dir / "draws.txt").string(), (dir / "moves.txt").string(),
+        std::string cmd = fmt::format("'{}/torvane-sim' replay --draws '{}' --moves '{}' {} 2>'{}'", TORVANE_BINARY_DIR,
+                                      (dir / "draws.txt").string(), (dir / "moves.txt").string(), extra,
                                       (dir / "err.txt").string());
         DriverRun run;
         FILE* pipe = popen(cmd.c_str(), "r");
@@ -96,6 +97,26 @@ TEST_F(ReplayDriverTest, ScriptedRunPrintsOneLinePerCommandAtRest) {
     EXPECT_NE(run.lines[2].find("\"spearCardCount\": 12"), std::string::npos);
     EXPECT_NE(run.lines[3].find("\"cmd\": \"1 1 Down\", \"state\": \"Free\", \"score\": 3, \"stepCount\": 2"),
               std::string::npos);
+}
+
+TEST_F(ReplayDriverTest, RecordsCollectionAndSwitchesAreWrittenToTheDataFolder) {
+    fs::path data = dir / "data";
+    DriverRun run = Replay(DealDraws() + " 0.5 0.7 0 5 5 -5 -80", "2 2 Right\n3 5 Up\n",
+                           fmt::format("--data-dir '{}'", data.string()));
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_TRUE(fs::exists(data / "prefs.sqlite"));
+    SqlitePrefs::Failure failure = SqlitePrefs::Failure::None;
+    std::string reason;
+    auto prefs = SqlitePrefs::Open(data / "prefs.sqlite", failure, reason);
+    ASSERT_TRUE(prefs) << reason;
+    const std::pair<const char*, int> expected[] = {
+        {"hightscore", 3},        {"totalscore", 3},         {"maxstepcount", 2},      {"maxcoinlevel", 2},
+        {"maxkcoinlevel", 1},     {"maxspearlevel", 1},      {"maxshieldlevel", 1},    {"hightkshieldlevel", 0},
+        {"cardcollectCoin1", 1},  {"cardcollectCoin2", 1},   {"cardcollectSpear1", 1}, {"cardcollectShield1", 1},
+        {"cardcollectSpear2", 0}, {"SoundZelk", 1},          {"MusicKey", 1},          {"achievementNew", 0},
+    };
+    for (auto [key, value] : expected) EXPECT_EQ(prefs->GetInt(key, 0), value) << key;
+    EXPECT_FALSE(prefs->HasKey("showGuide")) << "the driver starts its run as a returning player";
 }
 
 TEST_F(ReplayDriverTest, FailuresStopWithTheirStatusAndKeepTheLinesBefore) {
