@@ -75,20 +75,13 @@ void BM_FrameDuringMoves(benchmark::State& state) {
                 game.StartRun();
                 game.Settle();
             }
-            std::vector<std::pair<EmptyCard*, MoveDirection>> moves;
-            for (EmptyCard* cell : board.emptyList)
-                for (MoveDirection d : {MoveDirection::Left, MoveDirection::Right, MoveDirection::Up, MoveDirection::Down}) {
-                    EmptyCard* next = board.GetEmptyCardByDirection(cell->row, cell->column, d);
-                    if (next && JudgeRule(cell->realCard->cardType, cell->realCard->level, next->realCard->cardType,
-                                          next->realCard->level) != MoveRule::Refused)
-                        moves.emplace_back(cell, d);
-                }
-            auto [cell, dir] = moves[std::uniform_int_distribution<std::size_t>(0, moves.size() - 1)(policy)];
-            at = world.Camera().WorldToScreen(cell->GetNode().Position());
-            step = dir == MoveDirection::Left    ? Vec2{-10, 0}
-                   : dir == MoveDirection::Right ? Vec2{10, 0}
-                   : dir == MoveDirection::Up    ? Vec2{0, 10}
-                                                 : Vec2{0, -10};
+            auto moves = AllowedMoves(board);
+            DragChoice c = moves[std::uniform_int_distribution<std::size_t>(0, moves.size() - 1)(policy)];
+            at = world.Camera().WorldToScreen(board.GetEmptyCardByRowColumn(c.row, c.column)->GetNode().Position());
+            step = c.direction == MoveDirection::Left    ? Vec2{-10, 0}
+                   : c.direction == MoveDirection::Right ? Vec2{10, 0}
+                   : c.direction == MoveDirection::Up    ? Vec2{0, 10}
+                                                         : Vec2{0, -10};
             state.ResumeTiming();
             world.Input().PointerDown(0, at);
         } else if (phase <= 3) {
@@ -142,16 +135,9 @@ void BM_FullMoveWithRecords(benchmark::State& state) {
             game.Settle();
             state.ResumeTiming();
         }
-        std::vector<std::pair<EmptyCard*, MoveDirection>> moves;
-        for (EmptyCard* cell : board.emptyList)
-            for (MoveDirection d : {MoveDirection::Left, MoveDirection::Right, MoveDirection::Up, MoveDirection::Down}) {
-                EmptyCard* next = board.GetEmptyCardByDirection(cell->row, cell->column, d);
-                if (next && JudgeRule(cell->realCard->cardType, cell->realCard->level, next->realCard->cardType,
-                                      next->realCard->level) != MoveRule::Refused)
-                    moves.emplace_back(cell, d);
-            }
-        auto [cell, dir] = moves[std::uniform_int_distribution<std::size_t>(0, moves.size() - 1)(policy)];
-        game.Drag(cell->row, cell->column, dir);
+        auto moves = AllowedMoves(board);
+        DragChoice c = moves[std::uniform_int_distribution<std::size_t>(0, moves.size() - 1)(policy)];
+        game.Drag(c.row, c.column, c.direction);
         game.Settle();
     }
 }

@@ -13,13 +13,11 @@
 #include "screens/PlayUI.h"
 #include "services/FormatComposite.h"
 #include "services/LocalizationText.h"
+#include "screens/ButtonSound.h"
 #include "services/SoundManager.h"
-#include "services/SoundType.h"
 
 namespace torvane {
 namespace {
-
-void Click() { Singleton<SoundManager>::Instance().PlayAudio(Name(SoundType::ButtonClick2), false, 1); }
 
 Board* MainBoard() {
     PlayUI* play = Singleton<GameCtrl>::Instance().playUI;
@@ -44,13 +42,13 @@ void GameOverUI::Show() {
 }
 
 void GameOverUI::OnReplayButtonPress() {
-    Click();
+    PlayButtonSound();
     if (Board* board = MainBoard()) board->StartReplay(GetNode());
     Hide();
 }
 
 void GameOverUI::ChangeShieldToCoin() {
-    Click();
+    PlayButtonSound();
     Hide();
     if (Board* board = MainBoard()) board->StartShieldToCoin(GetNode());
 }

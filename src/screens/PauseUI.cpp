@@ -15,37 +15,31 @@
 #include "screens/PlayUI.h"
 #include "screens/StartUI.h"
 #include "services/LocalizationText.h"
+#include "screens/ButtonSound.h"
 #include "services/SoundManager.h"
-#include "services/SoundType.h"
 
 namespace torvane {
-namespace {
-
-void Click() { Singleton<SoundManager>::Instance().PlayAudio(Name(SoundType::ButtonClick2), false, 1); }
-
-}  // namespace
-
 void PauseUI::BtnEvent() {
     BasePanelUI::BtnEvent();
     homeBtn->onClick.AddListener([this] {
-        Click();
+        PlayButtonSound();
         GameCtrl& game = Singleton<GameCtrl>::Instance();
         if (game.startUI) game.startUI->Show();
         if (game.playUI) game.playUI->Hide();
         Hide();
     });
     replayBtn->onClick.AddListener([this] {
-        Click();
+        PlayButtonSound();
         GameCtrl& game = Singleton<GameCtrl>::Instance();
         if (game.playUI && game.playUI->board) game.playUI->board->StartReplay(GetNode());
         Hide();
     });
     continueBtn->onClick.AddListener([this] {
-        Click();
+        PlayButtonSound();
         Hide();
     });
     soundBtn->onClick.AddListener([this] {
-        Click();
+        PlayButtonSound();
         SoundManager& sound = Singleton<SoundManager>::Instance();
         if (sound.SoundOpen()) {
             sound.StopSound();
@@ -54,10 +48,10 @@ void PauseUI::BtnEvent() {
         }
         UpdateSoundImage();
     });
-    rateBtn->onClick.AddListener([] { Click(); });
-    rankBtn->onClick.AddListener([] { Click(); });
+    rateBtn->onClick.AddListener([] { PlayButtonSound(); });
+    rankBtn->onClick.AddListener([] { PlayButtonSound(); });
     btnClose->onClick.AddListener([this] {
-        Click();
+        PlayButtonSound();
         Hide();
     });
 }

@@ -8,15 +8,14 @@
 #include "engine/ui/Text.h"
 #include "screens/Layout.h"
 #include "services/LocalizationText.h"
-#include "services/SoundManager.h"
-#include "services/SoundType.h"
+#include "screens/ButtonSound.h"
 
 namespace torvane {
 
 void PlaceholderPanelUI::BtnEvent() {
     BasePanelUI::BtnEvent();
     backBtn->onClick.AddListener([this] {
-        Singleton<SoundManager>::Instance().PlayAudio(Name(SoundType::ButtonClick1), false, 1);
+        PlayButtonSound(SoundType::ButtonClick1);
         Hide();
     });
 }

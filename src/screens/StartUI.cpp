@@ -13,13 +13,11 @@
 #include "screens/Layout.h"
 #include "screens/PlayUI.h"
 #include "services/LocalizationText.h"
+#include "screens/ButtonSound.h"
 #include "services/SoundManager.h"
-#include "services/SoundType.h"
 
 namespace torvane {
 namespace {
-
-void Click() { Singleton<SoundManager>::Instance().PlayAudio(Name(SoundType::ButtonClick2), false, 1); }
 
 void ShowPanel(BasePanelUI* panel) {
     if (panel) panel->Show();
@@ -30,31 +28,31 @@ void ShowPanel(BasePanelUI* panel) {
 void StartUI::BtnEvent() {
     BasePanelUI::BtnEvent();
     playBtn->onClick.AddListener([this] {
-        Click();
+        PlayButtonSound();
         OnPlay();
     });
-    rankBtn->onClick.AddListener([] { Click(); });
+    rankBtn->onClick.AddListener([] { PlayButtonSound(); });
     recordBtn->onClick.AddListener([] {
-        Click();
+        PlayButtonSound();
         ShowPanel(Singleton<GameCtrl>::Instance().recordUI);
     });
     cardCollectBtn->onClick.AddListener([] {
-        Click();
+        PlayButtonSound();
         ShowPanel(Singleton<GameCtrl>::Instance().cardCollectUI);
     });
     achievementBtn->onClick.AddListener([] {
-        Click();
+        PlayButtonSound();
         ShowPanel(Singleton<GameCtrl>::Instance().achievementUI);
     });
     helpBtn->onClick.AddListener([] {
-        Click();
+        PlayButtonSound();
         ShowPanel(Singleton<GameCtrl>::Instance().guideUI);
     });
     aboutBtn->onClick.AddListener([] {
-        Click();
+        PlayButtonSound();
         if (BasePanelUI* about = Singleton<GameCtrl>::Instance().aboutUI) about->BasePanelUI::Show();
     });
-    otherGameBtn->onClick.AddListener([] { Click(); });
+    otherGameBtn->onClick.AddListener([] { PlayButtonSound(); });
 }
 
 void StartUI::OnPlay() {

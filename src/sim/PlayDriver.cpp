@@ -1,6 +1,4 @@
 #include "board/Board.h"
-#include "board/EmptyCard.h"
-#include "board/Rules.h"
 #include "sim/Drivers.h"
 #include "sim/SimGame.h"
 #include "platform/MemoryPrefs.h"
@@ -14,31 +12,6 @@
 #include <random>
 
 namespace torvane {
-namespace {
-
-struct Choice {
-    int row, column;
-    MoveDirection direction;
-};
-
-// Every drag the rules allow on the board as it lies.
-std::vector<Choice> AllowedMoves(Board& board) {
-    std::vector<Choice> moves;
-    for (EmptyCard* cell : board.emptyList) {
-        const RealCard* card = cell->realCard.Get();
-        if (!card) continue;
-        for (MoveDirection d : {MoveDirection::Left, MoveDirection::Right, MoveDirection::Up, MoveDirection::Down}) {
-            EmptyCard* next = board.GetEmptyCardByDirection(cell->row, cell->column, d);
-            const RealCard* target = next ? next->realCard.Get() : nullptr;
-            if (target && JudgeRule(card->cardType, card->level, target->cardType, target->level) != MoveRule::Refused)
-                moves.push_back({cell->row, cell->column, d});
-        }
-    }
-    return moves;
-}
-
-}  // namespace
-
 int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
     SeededRandom random(options.seed);
     std::mt19937_64 policy(options.seed ^ 0x9e3779b97f4a7c15ull);
@@ -70,7 +43,7 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
                     err << "game " << g + 1 << ": the board is free but no move is allowed\n";
                     return 5;
                 }
-                const Choice& c = moves[std::uniform_int_distribution<std::size_t>(0, moves.size() - 1)(policy)];
+                const DragChoice& c = moves[std::uniform_int_distribution<std::size_t>(0, moves.size() - 1)(policy)];
                 game.Drag(c.row, c.column, c.direction);
                 ++totalMoves;
             }

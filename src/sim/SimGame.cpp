@@ -2,6 +2,7 @@
 
 #include "board/Board.h"
 #include "board/EmptyCard.h"
+#include "board/Rules.h"
 #include "engine/Singleton.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -22,6 +23,21 @@
 #include <fmt/format.h>
 
 namespace torvane {
+
+std::vector<DragChoice> AllowedMoves(const Board& board) {
+    std::vector<DragChoice> moves;
+    for (const EmptyCard* cell : board.emptyList) {
+        const RealCard* card = cell->realCard.Get();
+        if (!card) continue;
+        for (MoveDirection d : {MoveDirection::Left, MoveDirection::Right, MoveDirection::Up, MoveDirection::Down}) {
+            const EmptyCard* next = board.GetEmptyCardByDirection(cell->row, cell->column, d);
+            const RealCard* target = next ? next->realCard.Get() : nullptr;
+            if (target && JudgeRule(card->cardType, card->level, target->cardType, target->level) != MoveRule::Refused)
+                moves.push_back({cell->row, cell->column, d});
+        }
+    }
+    return moves;
+}
 
 std::filesystem::path DefaultAssetsFolder() {
     if (const char* env = std::getenv("TORVANE_ASSETS"); env && *env) return env;

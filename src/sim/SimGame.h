@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace torvane {
 
@@ -32,6 +33,13 @@ struct BoardSnapshot {
 
 // One line of JSON, as the replay driver prints it.
 std::string ToJson(const std::string& cmd, const BoardSnapshot& s);
+
+// A drag the rules allow on the board as it lies.
+struct DragChoice {
+    int row, column;
+    MoveDirection direction;
+};
+std::vector<DragChoice> AllowedMoves(const Board& board);
 
 // The game's assets: $TORVANE_ASSETS, else the source tree's folder the build was made from.
 std::filesystem::path DefaultAssetsFolder();

@@ -196,24 +196,11 @@ TEST_F(ReplayDriverTest, ReplaysARecordedGameWithContinuesAndAReplayToTheSameLin
             record(cmd);
             continue;
         }
-        Board& board = game.GetBoard();
-        std::vector<std::string> allowed;
-        for (EmptyCard* cell : board.emptyList)
-            for (MoveDirection d : {MoveDirection::Left, MoveDirection::Right, MoveDirection::Up, MoveDirection::Down}) {
-                EmptyCard* next = board.GetEmptyCardByDirection(cell->row, cell->column, d);
-                if (next && JudgeRule(cell->realCard->cardType, cell->realCard->level, next->realCard->cardType,
-                                      next->realCard->level) != MoveRule::Refused)
-                    allowed.push_back(fmt::format("{} {} {}", cell->row, cell->column, Name(d)));
-            }
+        auto allowed = AllowedMoves(game.GetBoard());
         ASSERT_FALSE(allowed.empty());
-        std::string cmd = allowed[std::uniform_int_distribution<std::size_t>(0, allowed.size() - 1)(policy)];
-        std::istringstream in(cmd);
-        int r, c;
-        std::string d;
-        in >> r >> c >> d;
-        game.Drag(r, c, d == "Left" ? MoveDirection::Left : d == "Right" ? MoveDirection::Right
-                                    : d == "Up"                          ? MoveDirection::Up
-                                                                         : MoveDirection::Down);
+        DragChoice c = allowed[std::uniform_int_distribution<std::size_t>(0, allowed.size() - 1)(policy)];
+        game.Drag(c.row, c.column, c.direction);
+        std::string cmd = fmt::format("{} {} {}", c.row, c.column, Name(c.direction));
         moves += cmd + "\n";
         record(cmd);
         if (replayed) ++movesAfterReplay;
