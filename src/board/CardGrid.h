@@ -15,14 +15,13 @@
 namespace torvane {
 
 class EmptyCard;
-class GridLayout;
 class Node;
 
 class CardGrid : public Component {
 public:
     BoardState bState = BoardState::Init;
     std::vector<EmptyCard*> emptyList;  // row-major: index = (row - 1) * 5 + (column - 1)
-    Node* emptyGrid = nullptr;          // parent of the cells, laid out by its GridLayout
+    Node* emptyGrid = nullptr;          // parent of the cells, laid out by its GridLayoutGroup
     Node* realCardRoot = nullptr;       // parent of the cards; where new cards start
     int row = 5;
     int col = 5;
