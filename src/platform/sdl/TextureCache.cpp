@@ -1,0 +1,97 @@
+#include "platform/sdl/TextureCache.h"
+
+#include "engine/Log.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+namespace torvane {
+namespace {
+
+constexpr int kSmallestBucket = 16;
+constexpr int kLargestBucket = 4096;
+constexpr int kStepsPerDoubling = 4;
+
+}  // namespace
+
+TextureCache::TextureCache(SDL_Renderer* renderer, std::filesystem::path assetsFolder)
+    : renderer_(renderer), assets_(std::move(assetsFolder)) {}
+
+TextureCache::~TextureCache() {
+    for (auto& [key, raster] : rasters_)
+        if (raster.texture) SDL_DestroyTexture(raster.texture);
+    for (auto& [path, source] : sources_)
+        if (source.fixed.texture) SDL_DestroyTexture(source.fixed.texture);
+}
+
+int TextureCache::BucketFor(float pixelWidth) {
+    for (int step = 0;; ++step) {
+        int bucket = static_cast<int>(std::ceil(kSmallestBucket * std::exp2(double(step) / kStepsPerDoubling)));
+        if (bucket >= pixelWidth || bucket >= kLargestBucket) return std::min(bucket, kLargestBucket);
+    }
+}
+
+SpriteTexture TextureCache::Upload(SDL_Surface* surface) {
+    SpriteTexture out;
+    out.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    out.width = surface->w;
+    out.height = surface->h;
+    SDL_FreeSurface(surface);
+    if (out.texture) {
+        SDL_SetTextureBlendMode(out.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(out.texture, SDL_ScaleModeLinear);
+    }
+    return out;
+}
+
+const TextureCache::Source* TextureCache::Find(const std::string& sprite) {
+    if (auto it = sources_.find(sprite); it != sources_.end()) return &it->second;
+    if (missing_.count(sprite)) return nullptr;
+    std::filesystem::path svg = assets_ / (sprite + ".svg");
+    std::filesystem::path png = assets_ / (sprite + ".png");
+    Source source;
+    if (std::ifstream in{svg, std::ios::binary}) {
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        source.svg = true;
+        source.bytes = bytes.str();
+    } else if (SDL_Surface* bitmap = IMG_Load(png.string().c_str())) {
+        source.fixed = Upload(bitmap);
+    } else {
+        Log::Error("render", "picture {} not found under {}", sprite, assets_.string());
+        missing_.insert(sprite);
+        return nullptr;
+    }
+    return &sources_.emplace(sprite, std::move(source)).first->second;
+}
+
+const SpriteTexture* TextureCache::Get(const std::string& sprite, float pixelWidth) {
+    const Source* source = Find(sprite);
+    if (!source) return nullptr;
+    if (!source->svg) return source->fixed.texture ? &source->fixed : nullptr;
+    int bucket = BucketFor(pixelWidth);
+    auto key = std::make_pair(sprite, bucket);
+    if (auto it = rasters_.find(key); it != rasters_.end()) return it->second.texture ? &it->second : nullptr;
+    SDL_RWops* rw = SDL_RWFromConstMem(source->bytes.data(), static_cast<int>(source->bytes.size()));
+    // Height 0 keeps the picture's proportions; a stretched image is stretched by the blit.
+    SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, bucket, 0) : nullptr;
+    if (rw) SDL_RWclose(rw);
+    ++rasterCount_;
+    SpriteTexture raster;
+    if (surface) {
+        raster = Upload(surface);
+    } else {
+        Log::Error("render", "picture {} could not be rasterised: {}", sprite, SDL_GetError());
+        missing_.insert(sprite);
+        sources_.erase(sprite);
+        return nullptr;
+    }
+    auto& stored = rasters_.emplace(key, raster).first->second;
+    return stored.texture ? &stored : nullptr;
+}
+
+}  // namespace torvane

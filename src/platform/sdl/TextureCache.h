@@ -1,0 +1,56 @@
+// The pictures the renderer draws, as textures, loaded on first use. A sprite path names an SVG under
+// the assets folder ("UI/Art/Card/Coin3" is assets/UI/Art/Card/Coin3.svg, a .png is tried second).
+// An SVG is rasterised at the width it is drawn, rounded up to the next of a ladder of sizes about 19%
+// apart, so a card scaled by a tween reuses one raster for many frames while staying sharp; a texture
+// is kept per (path, size). A missing or broken picture is logged once and then drawn as nothing.
+#pragma once
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+
+namespace torvane {
+
+struct SpriteTexture {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;  // of the raster; its ratio is the picture's
+};
+
+class TextureCache {
+  public:
+    TextureCache(SDL_Renderer* renderer, std::filesystem::path assetsFolder);
+    ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+    // The sprite for drawing `pixelWidth` wide, or nullptr when it cannot be loaded.
+    const SpriteTexture* Get(const std::string& sprite, float pixelWidth);
+
+    // The raster width used for a drawn width.
+    static int BucketFor(float pixelWidth);
+    // How many rasters were made so far (tests watch the cache work).
+    int RasterCount() const { return rasterCount_; }
+
+  private:
+    struct Source {
+        bool svg = false;
+        std::string bytes;  // the SVG text, kept so another size needs no file access
+        SpriteTexture fixed;  // a bitmap has one size
+    };
+    const Source* Find(const std::string& sprite);
+    SpriteTexture Upload(SDL_Surface* surface);
+
+    SDL_Renderer* renderer_;
+    std::filesystem::path assets_;
+    std::unordered_map<std::string, Source> sources_;
+    std::unordered_set<std::string> missing_;
+    std::map<std::pair<std::string, int>, SpriteTexture> rasters_;
+    int rasterCount_ = 0;
+};
+
+}  // namespace torvane
