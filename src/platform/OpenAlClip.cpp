@@ -1,0 +1,88 @@
+#include "platform/OpenAlClip.h"
+
+#include <AL/al.h>
+#include <sndfile.h>
+
+#include <limits>
+#include <system_error>
+#include <vector>
+
+#include "engine/Log.h"
+
+namespace torvane {
+namespace {
+
+struct SndFileCloser {
+    void operator()(SNDFILE* file) const { sf_close(file); }
+};
+
+}  // namespace
+
+std::shared_ptr<const OpenAlClip> OpenAlClip::Load(std::string path, const std::filesystem::path& file,
+                                                   std::weak_ptr<const void> deviceAlive) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return nullptr;
+
+    SF_INFO info{};
+    std::unique_ptr<SNDFILE, SndFileCloser> sound(sf_open(file.c_str(), SFM_READ, &info));
+    if (!sound) {
+        Log::Error("audio", "{}: cannot decode: {}", file.string(), sf_strerror(nullptr));
+        return nullptr;
+    }
+    // OpenAL takes 16-bit PCM only as mono or stereo; anything wider would need a mixdown we never need.
+    if (info.channels != 1 && info.channels != 2) {
+        Log::Error("audio", "{}: {} channels, only mono and stereo play", file.string(), info.channels);
+        return nullptr;
+    }
+    // A buffer's size is an ALsizei, so a clip longer than that (hours) is refused, not truncated.
+    constexpr sf_count_t kMaxSamples = std::numeric_limits<ALsizei>::max() / sizeof(short);
+    if (info.frames <= 0 || info.frames > kMaxSamples / info.channels) {
+        Log::Error("audio", "{}: unusable length of {} frames", file.string(),
+                   static_cast<long long>(info.frames));
+        return nullptr;
+    }
+
+    std::vector<short> samples(static_cast<std::size_t>(info.frames * info.channels));
+    sf_count_t read = sf_readf_short(sound.get(), samples.data(), info.frames);
+    if (read <= 0) {
+        Log::Error("audio", "{}: no samples decoded: {}", file.string(), sf_strerror(sound.get()));
+        return nullptr;
+    }
+    // Some encoders overstate the frame count in the header; keep what was really there.
+    samples.resize(static_cast<std::size_t>(read * info.channels));
+
+    alGetError();
+    ALuint buffer = 0;
+    alGenBuffers(1, &buffer);
+    if (alGetError() != AL_NO_ERROR) {
+        Log::Error("audio", "{}: no OpenAL buffer left", file.string());
+        return nullptr;
+    }
+    alBufferData(buffer, info.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
+                 static_cast<ALsizei>(samples.size() * sizeof(short)), info.samplerate);
+    if (ALenum error = alGetError(); error != AL_NO_ERROR) {
+        Log::Error("audio", "{}: OpenAL refused the samples ({} Hz): {}", file.string(), info.samplerate,
+                   alGetString(error));
+        alDeleteBuffers(1, &buffer);
+        return nullptr;
+    }
+    return std::make_shared<const OpenAlClip>(std::move(path), buffer, read, info.samplerate, info.channels,
+                                              std::move(deviceAlive));
+}
+
+OpenAlClip::OpenAlClip(std::string path, unsigned int buffer, std::int64_t frames, int sampleRate,
+                       int channels, std::weak_ptr<const void> deviceAlive)
+    : AudioClip(std::move(path)),
+      buffer(buffer),
+      frames(frames),
+      sampleRate(sampleRate),
+      channels(channels),
+      deviceAlive(std::move(deviceAlive)) {}
+
+OpenAlClip::~OpenAlClip() {
+    if (deviceAlive.expired()) return;
+    ALuint id = buffer;
+    alDeleteBuffers(1, &id);
+}
+
+}  // namespace torvane

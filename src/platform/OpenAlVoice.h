@@ -1,0 +1,52 @@
+// One voice of OpenAlAudio, mapped onto one OpenAL source: the loop flag is AL_LOOPING, the pitch is
+// AL_PITCH, and the gain is the volume unless muted, when it is 0 while the source keeps playing, so
+// unmuting brings the sound back at the point it has reached. The source plays non-positionally
+// (relative to the listener, at its position) because the game has no sound in space.
+//
+// The voice holds its clip, so the clip's buffer stays alive as long as the source may play it.
+#pragma once
+
+#include <memory>
+
+#include "platform/AudioVoice.h"
+
+namespace torvane {
+
+class OpenAlClip;
+
+class OpenAlVoice : public AudioVoice {
+  public:
+    // Takes over `source`, made on the device whose liveness `deviceAlive` tracks.
+    OpenAlVoice(unsigned int source, std::weak_ptr<const void> deviceAlive);
+    ~OpenAlVoice() override;
+    OpenAlVoice(const OpenAlVoice&) = delete;
+    OpenAlVoice& operator=(const OpenAlVoice&) = delete;
+
+    void SetClip(std::shared_ptr<const AudioClip> clip) override;
+    const AudioClip* Clip() const override { return clip.get(); }
+    void SetLoop(bool loop) override;
+    bool Loop() const override { return loop; }
+    void SetVolume(float volume) override;
+    float Volume() const override { return volume; }
+    void SetPitch(float pitch) override;
+    float Pitch() const override { return pitch; }
+    void SetMute(bool mute) override;
+    bool Mute() const override { return mute; }
+    void Play() override;
+    bool IsPlaying() const override;
+
+  private:
+    void ApplyGain();
+
+    unsigned int source;
+    std::weak_ptr<const void> deviceAlive;
+    std::shared_ptr<const AudioClip> clip;
+    // The clip as this device's buffer; null when there is no clip or it came from another device.
+    const OpenAlClip* playable = nullptr;
+    bool loop = false;
+    float volume = 1.0f;
+    float pitch = 1.0f;
+    bool mute = false;
+};
+
+}  // namespace torvane
