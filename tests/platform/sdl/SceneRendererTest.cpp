@@ -205,6 +205,15 @@ TEST_F(SceneRendererTest, TextAlignmentPlacesTheTextInItsRectangle) {
     EXPECT_GT(right.h, 84);
 }
 
+TEST_F(SceneRendererTest, CentredDigitsSitInTheMiddleOfTheirRectangle) {
+    // A level badge: the digit must look centred in its circle, within a sixth of the font size.
+    auto& text = Element("Level", {0, 0}, {60, 44}).AddComponent<Text>("18", 30);
+    text.alignment = TextAnchor::MiddleCenter;
+    SDL_Rect b = InkBounds(Frame().get());
+    EXPECT_NEAR((b.x + b.w) / 2.0, 100, 5);
+    EXPECT_NEAR((b.y + b.h) / 2.0, 50, 5);
+}
+
 TEST_F(SceneRendererTest, LongTextWrapsToTheRectangleWidth) {
     auto& text = Element("Label", {0, 0}, {80, 90}).AddComponent<Text>("one two three four five six", 14);
     SDL_Rect b = InkBounds(Frame().get());
