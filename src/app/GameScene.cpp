@@ -63,6 +63,10 @@ GameScene BuildGameScene(World& world, const GameSceneOptions& options) {
     auto& achievementUI = PlaceholderPanelUI::Build(world, canvas, "AchievementUI", "Achievement_Title", "Achievement_Back");
     auto& aboutUI = PlaceholderPanelUI::Build(world, canvas, "AboutUI", "About_Title", "About_Back");
     auto& guideUI = PlaceholderPanelUI::Build(world, canvas, "GuideUI", "Guide_Start", "Guide_Skip");
+    guideUI.afterBack = [start = scene.startUI, play = scene.playUI] {
+        start->Hide();
+        play->Show();
+    };
 
     Node& controller = world.CreateNode("GameCtrl");
     controller.SetActive(false);

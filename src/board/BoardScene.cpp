@@ -55,12 +55,12 @@ void RegisterTemplates(World& world, Board& board) {
             return n;
         };
         card.iconBg = &part("IconBg", BoardLayout::kCardSize, {}).AddComponent<Image>();
-        card.icon = &part("Icon", BoardLayout::kFaceSize, {0, -8, 0}).AddComponent<Image>();
+        card.icon = &part("Icon", BoardLayout::kFaceSize, {0, -6, 0}).AddComponent<Image>();
         card.icon->raycastTarget = false;
         card.levelText = &part("LevelText", {60, 44}, BoardLayout::kLevelTextPosition)
                               .AddComponent<Text>("", BoardLayout::kLevelFontSize);
         card.levelText->alignment = TextAnchor::MiddleCenter;
-        card.levelText->color = ColorFromHex(0x2B2140);
+        card.levelText->color = ColorFromHex(0xFFF6E0);  // on the card's dark level disc
         card.combineCoinPrefab = {"Effect/CombineCoin"};
         card.combineSpearPrefab = {"Effect/CombineSpear"};
         card.kCoinEffectPrefab = {"Effect/KillCoin"};

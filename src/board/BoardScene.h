@@ -18,7 +18,7 @@ struct BoardLayout {
     static constexpr Vec2 kCardSize{126, 140};
     static constexpr Vec2 kFaceSize{92, 92};
     static constexpr Vec3 kLevelTextPosition{-38, 44, 0};
-    static constexpr float kLevelFontSize = 34;
+    static constexpr float kLevelFontSize = 30;
     static constexpr Vec3 kBoardPosition{0, -90, 0};
     static constexpr Vec3 kDeckPosition{0, -470, 0};  // realCardRoot, relative to the board
 };

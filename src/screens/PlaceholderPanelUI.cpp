@@ -17,6 +17,7 @@ void PlaceholderPanelUI::BtnEvent() {
     backBtn->onClick.AddListener([this] {
         PlayButtonSound(SoundType::ButtonClick1);
         Hide();
+        if (afterBack) afterBack();
     });
 }
 

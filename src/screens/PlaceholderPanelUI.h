@@ -15,6 +15,9 @@ class World;
 class PlaceholderPanelUI : public BasePanelUI {
 public:
     Button* backBtn = nullptr;
+    // Where the back button leads after hiding this screen; nothing more by default. The tutorial's
+    // stand-in goes on to a run, as the tutorial itself ends.
+    BtnEventCallBack afterBack;
 
     void BtnEvent() override;
 

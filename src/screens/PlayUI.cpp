@@ -116,13 +116,16 @@ Node* PlayUI::ScoreLabel() { return scoreText ? &scoreText->GetNode() : nullptr;
 
 namespace {
 
+// A badge frame with the number on its plate; `face` empty keeps the frame's own picture (the badges
+// of collected and destroyed cards).
 CardLevel Badge(World& world, Node& parent, const char* name, const char* frame, const char* key, float x,
                 const std::string& face) {
-    Node& badge = layout::Element(world, parent, name, {0.5f, 1}, {132, 150}, {x, -290});
-    layout::Picture(world, badge, "Frame", frame, {0.5f, 0.5f}, {132, 150});
+    Node& badge = layout::Element(world, parent, name, {0.5f, 1}, {132, 150}, {x, -262});
+    Image& framePicture = layout::Picture(world, badge, "Frame", frame, {0.5f, 0.5f}, {132, 150});
     CardLevel level;
-    level.icon = &layout::Picture(world, badge, "Icon", face, {0.5f, 0.58f}, {70, 70});
-    level.levelText = &layout::Label(world, badge, "LevelText", "0", 30, {0.5f, 0}, {80, 40}, {0, 30});
+    level.icon = face.empty() ? &framePicture : &layout::Picture(world, badge, "Icon", face, {0.5f, 0.6f}, {72, 72});
+    level.levelText = &layout::Label(world, badge, "LevelText", "0", 28, {0.5f, 0}, {80, 36}, {0, 26});
+    level.levelText->color = layout::Cream();
     Text& caption = layout::Label(world, badge, "Caption", "", 22, {0.5f, 0}, {150, 30}, {0, -16});
     caption.color = layout::Cream();
     caption.GetNode().AddComponent<LocalizationText>(key);
@@ -165,9 +168,8 @@ PlayUI& PlayUI::Build(World& world, Node& canvas) {
     ui.coinCL = Badge(world, root, "CoinCL", "UI/Art/UI/BadgeCoin", "Play_CoinLevel", -144, icons.GetIcon(CardType::Coin, 1));
     ui.shieldCL = Badge(world, root, "ShieldCL", "UI/Art/UI/BadgeShield", "Play_ShieldLevel", 0,
                         icons.GetIcon(CardType::Shield, 1));
-    ui.coinKCL = Badge(world, root, "CoinKCL", "UI/Art/UI/BadgeCoinK", "Play_KCoinLevel", 144, "UI/Art/Card/Coin1");
-    ui.shieldKCL = Badge(world, root, "ShieldKCL", "UI/Art/UI/BadgeShieldK", "Play_KShieldLevel", 288,
-                         "UI/Art/Card/Shield1");
+    ui.coinKCL = Badge(world, root, "CoinKCL", "UI/Art/UI/BadgeCoinK", "Play_KCoinLevel", 144, {});
+    ui.shieldKCL = Badge(world, root, "ShieldKCL", "UI/Art/UI/BadgeShieldK", "Play_KShieldLevel", 288, {});
 
     layout::Picture(world, root, "BoardBg", "UI/Art/UI/BoardBg", {0.5f, 0.5f}, {756, 756},
                     {BoardLayout::kBoardPosition.x, BoardLayout::kBoardPosition.y});

@@ -49,14 +49,18 @@ void UIManager::OnEnable() {
         }
         rootCanvas = canvas;
     }
-    const OrthoCamera& camera = GetWorld().Camera();
-    bool portrait = camera.ScreenHeight() > camera.ScreenWidth();
-    rootCanvas->referenceResolution = portrait ? Vec2{750, 1334} : Vec2{1334, 750};
-    rootCanvas->OnScreenSizeChanged();
+    OnScreenSizeChanged();
 }
 
+// A phone keeps its orientation; a desktop window can change shape at any time, so the rule is
+// applied again on every resize, or the screens would be cut off or misplaced.
 void UIManager::OnScreenSizeChanged() {
-    if (Canvas* canvas = rootCanvas.Get()) canvas->OnScreenSizeChanged();
+    Canvas* canvas = rootCanvas.Get();
+    if (!canvas) return;
+    const OrthoCamera& camera = GetWorld().Camera();
+    bool portrait = camera.ScreenHeight() > camera.ScreenWidth();
+    canvas->referenceResolution = portrait ? Vec2{750, 1334} : Vec2{1334, 750};
+    canvas->OnScreenSizeChanged();
 }
 
 Node* UIManager::CanvasNode() {

@@ -1,6 +1,7 @@
 // The panel manager: one instance (through Singleton), on the root canvas element "UIRootCanvas".
 // It owns the root canvas, picks the canvas's reference resolution from the screen's orientation
-// once, when first active (portrait 750 × 1334, landscape or square 1334 × 750), and keeps the
+// (portrait 750 × 1334, landscape or square 1334 × 750) when first active and again whenever the
+// window's size changes, and keeps the
 // registry `panelDic` of panels created on demand by name from the templates "UI/Panel/" + name
 // (message boxes, tips). A registry entry may outlive its panel: GetPanel and AddPanel replace it.
 //
@@ -55,7 +56,7 @@ class UIManager : public Behaviour {
     std::string GetGameIcon(const std::string& _iconName);
     RectTransform* GetRectTransform();
 
-    // For the window: rescales the root canvas to the new screen size at once.
+    // For the window: picks the reference resolution for the new shape and rescales at once.
     void OnScreenSizeChanged();
 
   protected:

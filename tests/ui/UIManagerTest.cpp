@@ -47,12 +47,17 @@ INSTANTIATE_TEST_SUITE_P(Screens, ReferenceResolutionTest, ::testing::ValuesIn(k
 
 class UIManagerTest : public test::ManagerFixture {};
 
-TEST_F(UIManagerTest, ResizeRescalesButKeepsTheReferenceChosenAtTheStart) {
+// A window turned landscape gets the landscape reference, and back: the screens stay whole.
+TEST_F(UIManagerTest, ResizePicksTheReferenceForTheNewShapeAndRescales) {
     world.Camera().SetScreenSize(1334, 750);
     manager.OnScreenSizeChanged();
+    EXPECT_EQ(manager.rootCanvas->referenceResolution, (Vec2{1334, 750}));
+    EXPECT_NEAR(manager.rootCanvas->Size().x, 1334, 1e-2);
 
+    world.Camera().SetScreenSize(600, 1200);
+    manager.OnScreenSizeChanged();
     EXPECT_EQ(manager.rootCanvas->referenceResolution, (Vec2{750, 1334}));
-    EXPECT_NEAR(manager.rootCanvas->Size().y, 750.0f * 750 / 1334, 1e-2);
+    EXPECT_NEAR(manager.rootCanvas->Size().y, 1500, 1e-2) << "width matched: 750 wide, twice as tall";
 }
 
 TEST_F(UIManagerTest, IsTheSingleInstanceOnTheRootCanvas) {

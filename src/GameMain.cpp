@@ -1,0 +1,129 @@
+#include "GameMain.h"
+
+#include "app/GameScene.h"
+#include "board/GameCamera.h"
+#include "engine/Expire.h"
+#include "engine/Log.h"
+#include "engine/Singleton.h"
+#include "engine/World.h"
+#include "platform/AudioOutput.h"
+#include "platform/EnvSystemLocale.h"
+#include "platform/OpenAudioOutput.h"
+#include "platform/OpenPrefs.h"
+#include "platform/Prefs.h"
+#include "platform/window/GameWindow.h"
+#include "progress/GameCtrl.h"
+#include "screens/GameOverUI.h"
+#include "sim/SimGame.h"
+#include "ui/UIManager.h"
+
+#include <SDL_keycode.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fmt/format.h>
+#include <thread>
+
+namespace torvane {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Something on screen is still moving or about to: then frames must run; otherwise the game waits.
+bool Animating(World& world) {
+    return world.Sequences().Count() > 0 || world.Invokes().Count() > 0 || world.Tweens().Count() > 0 ||
+           world.Input().IsPointerDown() || world.Input().HasPendingEvents() || world.FindComponent<Expire>();
+}
+
+// The camera, its edge points and the canvas follow the window's shape, by the same rules as at start.
+void FitToWindow(World& world, GameWindow& window) {
+    Vec2 size = window.PixelSize();
+    world.Camera().SetScreenSize(size.x, size.y);
+    GameCamera& camera = Singleton<GameCamera>::Instance(world);
+    camera.SetCameraSize();
+    camera.SetLeftRightPos();
+    Singleton<UIManager>::Instance(world).OnScreenSizeChanged();
+}
+
+}  // namespace
+
+int RunGame(const GameOptions& options) {
+    Log::SetEnabled(options.log);
+    std::filesystem::path assets = DefaultAssetsFolder();
+    GameWindow::Options windowOptions;
+    windowOptions.width = options.width;
+    windowOptions.height = options.height;
+    windowOptions.softwareRenderer = options.softwareRenderer;
+    windowOptions.assets = assets;
+    auto window = GameWindow::Open(windowOptions);
+    if (!window) {
+        fmt::print(stderr, "torvane: no window could be opened (is a display available?)\n");
+        return 1;
+    }
+
+    std::filesystem::path data = options.dataDir.empty() ? GameWindow::UserDataFolder() : std::filesystem::path(options.dataDir);
+    std::filesystem::path shots = options.screenshotDir.empty() ? data / "screenshots" : std::filesystem::path(options.screenshotDir);
+    auto prefs = OpenPrefs(data);
+    auto audio = OpenAudioOutput(assets);
+    EnvSystemLocale locale;
+
+    World world;
+    SeededRandom random(static_cast<std::uint64_t>(Clock::now().time_since_epoch().count()));
+    world.SetRandom(random);
+    Vec2 size = window->PixelSize();
+    world.Camera().SetScreenSize(size.x, size.y);
+
+    GameSceneOptions scene;
+    scene.prefs = prefs.get();
+    scene.audio = audio.get();
+    scene.locale = &locale;
+    scene.languageOverride = options.language;
+    scene.assetsFolder = assets.string();
+    scene.showVersion = TORVANE_VERSION_TEXT;
+    GameScene game = BuildGameScene(world, scene);
+
+    // Time is given to the world in fixed frames; real time only decides how many. After a stall
+    // (a dragged window, a breakpoint) the game goes on from where it was instead of catching up.
+    constexpr Clock::duration kFrame = std::chrono::duration_cast<Clock::duration>(std::chrono::microseconds(1'000'000 / kFramesPerSecond));
+    constexpr Clock::duration kMaxCatchUp = 4 * kFrame;
+    auto last = Clock::now();
+    Clock::duration owed{};
+    bool dirty = true;
+    int screenshots = 0;
+    for (;;) {
+        bool busy = Animating(world);
+        GameWindow::Events events = window->PumpEvents(world, busy || dirty ? 0 : 500);
+        if (events.quit) break;
+        if (events.resized) FitToWindow(world, *window);
+        dirty = dirty || events.resized || events.exposed || events.input;
+        bool screenshot = false;
+        for (int key : events.keysDown) {
+            if (key == SDLK_F12) screenshot = true;
+            if (key == SDLK_a && game.gameOverUI) game.gameOverUI->Show();  // the developers' game-over key
+        }
+
+        auto now = Clock::now();
+        if (busy || events.input) {
+            owed = std::min(owed + (now - last), kMaxCatchUp);
+            if (events.input && owed < kFrame) owed = kFrame;  // answer a touch in this frame
+        } else {
+            owed = {};  // nothing is waiting for time to pass
+        }
+        last = now;
+        while (owed >= kFrame) {
+            world.Step();
+            owed -= kFrame;
+            dirty = true;
+        }
+        if (dirty || screenshot) {
+            window->Draw(world);
+            if (screenshot) window->SaveScreenshot(shots / fmt::format("screenshot-{}.png", ++screenshots));
+            window->Present();
+            dirty = false;
+        }
+        if (Animating(world)) std::this_thread::sleep_for(kFrame - owed);
+    }
+    return 0;
+}
+
+}  // namespace torvane

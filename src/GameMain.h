@@ -1,0 +1,21 @@
+// The game in a desktop window: picks the backends (SDL window and renderer, OpenAL sound, SQLite
+// records, the system language), builds the game scene and runs the one frame loop.
+#pragma once
+
+#include <string>
+
+namespace torvane {
+
+struct GameOptions {
+    std::string dataDir;        // empty: the per-user data folder
+    std::string language;       // a string table's name; empty: the system language
+    int width = 540;
+    int height = 960;
+    bool softwareRenderer = false;
+    std::string screenshotDir;  // empty: <data folder>/screenshots
+    bool log = false;
+};
+
+int RunGame(const GameOptions& options);
+
+}  // namespace torvane

@@ -1,0 +1,76 @@
+// The game's desktop window: an SDL2 window with a renderer, the pointer and touch input fed into the
+// world's pointer routing (screen pixels, origin bottom left), the screen kept awake while it is open,
+// and drawing through the scene renderer. One owner of the frame calls PumpEvents, steps the world,
+// and draws only when something changed.
+#pragma once
+
+#include "engine/Vector.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Window;
+
+namespace torvane {
+
+class SceneRenderer;
+class TextPainter;
+class TextureCache;
+class World;
+
+class GameWindow {
+public:
+    struct Options {
+        int width = 540;
+        int height = 960;
+        bool softwareRenderer = false;
+        std::filesystem::path assets;
+        std::string title = "Torvane";
+    };
+
+    // What arrived since the last pump.
+    struct Events {
+        bool quit = false;
+        bool resized = false;
+        bool input = false;  // pointer, touch or key
+        bool exposed = false;
+        std::vector<int> keysDown;  // SDL keycodes
+    };
+
+    // Logs and returns nullptr when no window can be made.
+    static std::unique_ptr<GameWindow> Open(const Options& options);
+    // The per-user folder the game keeps its records in.
+    static std::filesystem::path UserDataFolder();
+    ~GameWindow();
+    GameWindow(const GameWindow&) = delete;
+    GameWindow& operator=(const GameWindow&) = delete;
+
+    // The drawable size in pixels (the camera's screen size).
+    Vec2 PixelSize() const;
+
+    // Feeds pointer and touch events to the world; waits up to `waitMilliseconds` for the first event
+    // when asked to (0: do not wait).
+    Events PumpEvents(World& world, int waitMilliseconds);
+
+    void Draw(World& world);
+    void Present();
+    // The frame drawn last, before it was presented; false (logged) when it cannot be written.
+    bool SaveScreenshot(const std::filesystem::path& file);
+
+    SDL_Renderer* Renderer() const { return renderer_; }
+
+private:
+    GameWindow() = default;
+    Vec2 ToScreen(float windowX, float windowY) const;
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<TextureCache> textures_;
+    std::unique_ptr<TextPainter> texts_;
+    std::unique_ptr<SceneRenderer> scene_;
+};
+
+}  // namespace torvane
