@@ -68,7 +68,8 @@ int RunGame(const GameOptions& options) {
     EnvSystemLocale locale;
 
     World world;
-    SeededRandom random(static_cast<std::uint64_t>(Clock::now().time_since_epoch().count()));
+    SeededRandom random(options.seed >= 0 ? static_cast<std::uint64_t>(options.seed)
+                                          : static_cast<std::uint64_t>(Clock::now().time_since_epoch().count()));
     world.SetRandom(random);
     Vec2 size = window->PixelSize();
     world.Camera().SetScreenSize(size.x, size.y);

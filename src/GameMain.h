@@ -14,6 +14,7 @@ struct GameOptions {
     bool softwareRenderer = false;
     std::string screenshotDir;  // empty: <data folder>/screenshots
     bool log = false;
+    long long seed = -1;        // the game's generator; -1: from the clock
 };
 
 int RunGame(const GameOptions& options);

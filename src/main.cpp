@@ -1,10 +1,11 @@
 // The game's entry point: `torvane [--data-dir DIR] [--lang NAME] [--window WxH] [--software]
-// [--screenshot-dir DIR] [--log]` opens the game window; `torvane play|replay ...` runs the headless
+// [--screenshot-dir DIR] [--seed S] [--log]` opens the game window; `torvane play|replay ...` runs the headless
 // driver, as torvane-sim does.
 #include "GameMain.h"
 #include "sim/Drivers.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -26,13 +27,15 @@ int main(int argc, char** argv) {
             options.screenshotDir = args[++i];
         } else if (a == "--window" && hasValue && std::sscanf(args[i + 1].c_str(), "%dx%d", &options.width, &options.height) == 2) {
             ++i;
+        } else if (a == "--seed" && hasValue) {
+            options.seed = std::atoll(args[++i].c_str());
         } else if (a == "--software") {
             options.softwareRenderer = true;
         } else if (a == "--log") {
             options.log = true;
         } else {
             std::cerr << "usage: torvane [--data-dir DIR] [--lang NAME] [--window WxH] [--software] "
-                         "[--screenshot-dir DIR] [--log]\n"
+                         "[--screenshot-dir DIR] [--seed S] [--log]\n"
                          "       torvane play|replay ... (the headless driver)\n";
             return 2;
         }

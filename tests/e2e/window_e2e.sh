@@ -1,0 +1,107 @@
+#!/usr/bin/env bash
+# Plays the real game in a real X window (Xvfb) with real pointer events, as a person would: the
+# start screen, the play button, the tutorial's skip, the dealt board, drags until a move is taken,
+# and checks what the game's own screenshots show (software renderer: exact pixels) and what it
+# stored in prefs.sqlite. Usage: window_e2e.sh path/to/torvane
+set -euo pipefail
+
+game=$1
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+pixels() { python3 "$here/png_pixels.py" "$@"; }
+fail() { echo "FAIL: $*" >&2; exit 1; }
+for tool in Xvfb xdotool sqlite3 python3; do
+  command -v "$tool" >/dev/null || fail "$tool is missing (scripts/setup.sh installs it)"
+done
+
+cleanup() {
+  [ -n "${game_pid:-}" ] && kill "$game_pid" 2>/dev/null || true
+  [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
+  if [ -n "${E2E_KEEP:-}" ]; then echo "kept $work" >&2; else rm -rf "$work"; fi
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 1200x2000x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$(cat "$work/display")"
+export SDL_VIDEODRIVER=x11 SDL_FRAMEBUFFER_ACCELERATION=0 ALSOFT_DRIVERS=null ALSOFT_LOGLEVEL=0 LANG=en_US.UTF-8
+
+"$game" --software --window 540x960 --seed 7 --data-dir "$work/data" --screenshot-dir "$work/shots" \
+  >"$work/game.log" 2>&1 &
+game_pid=$!
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Torvane$' | head -n 1) || fail "no game window"
+
+shots=0
+shot() {  # asks the game for a screenshot (F12), waits until it is written, leaves its path in $png
+  shots=$((shots + 1))
+  png="$work/shots/screenshot-$shots.png"
+  xdotool key --window "$window" F12
+  for _ in $(seq 100); do [ -s "$png" ] && break; sleep 0.05; done
+  sleep 0.2
+  [ -s "$png" ] || fail "screenshot $shots was not written"
+}
+click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
+drag() {  # x y dx: press, slide sideways in three steps, release
+  xdotool mousemove --window "$window" "$1" "$2" mousedown 1
+  for step in 1 2 3; do sleep 0.04; xdotool mousemove --window "$window" $(($1 + $3 * step / 3)) "$2"; done
+  sleep 0.04
+  xdotool mouseup 1
+}
+stored() { sqlite3 "$work/data/prefs.sqlite" "select value from prefs where key='$1'" 2>/dev/null || true; }
+
+# The 540 x 960 window shows the 750-wide canvas at 0.72 pixels per unit; the board's centre is 90
+# units below the middle and its cells 148 apart.
+cell_x() { echo $((270 + ($2 - 3) * 10656 / 100)); }
+cell_y() { echo $((545 + ($1 - 3) * 10656 / 100)); }
+
+sleep 1
+shot; start=$png
+read -r r g b < <(pixels "$start" 270 432)
+[ "$r" -gt 200 ] && [ "$g" -gt 140 ] && [ "$b" -lt 140 ] || fail "no yellow play button on the start screen ($r $g $b)"
+
+click 270 432   # play: the first time leads to the tutorial
+sleep 0.6
+click 270 840   # its skip button starts the run
+sleep 3.5       # the deal takes 2.27 s
+
+shot; dealt=$png
+# The tray between two cards, then a corner of each card's background, clear of its face and pips:
+# one decoding of the picture for all of them.
+points=(323 545)
+for row in 1 2 3 4 5; do
+  for col in 1 2 3 4 5; do points+=($(($(cell_x "$row" "$col") + 34)) $(($(cell_y "$row" "$col") + 36))); done
+done
+mapfile -t colours < <(pixels "$dealt" "${points[@]}")
+read -r tr tg tb <<<"${colours[0]}"
+[ "$tb" -gt "$tr" ] || fail "the board tray is not blue ($tr $tg $tb)"
+for i in $(seq 1 25); do
+  read -r r g b <<<"${colours[$i]}"
+  diff=$(( (r > tr ? r - tr : tr - r) + (g > tg ? g - tg : tg - g) + (b > tb ? b - tb : tb - b) ))
+  [ "$diff" -gt 120 ] || fail "no card on cell $(( (i - 1) / 5 + 1 ))-$(( (i - 1) % 5 + 1 )) ($r $g $b against the tray's $tr $tg $tb)"
+done
+
+# Drag cards to the right until one move is taken: the record of the longest run becomes 1.
+moved=""
+for row in 1 2 3 4 5; do
+  for col in 1 2 3 4; do
+    drag "$(cell_x "$row" "$col")" "$(cell_y "$row" "$col")" 45
+    sleep 0.45
+    if [ "$(stored maxstepcount)" = "1" ]; then moved="$row-$col"; break 2; fi
+  done
+done
+[ -n "$moved" ] || fail "no drag was taken as a move"
+sleep 1.2
+shot; after=$png
+changed=$(pixels --diff "$dealt" "$after" 70 90 140 125)   # the step label
+[ "$changed" -gt 20 ] || fail "the step label did not change after the move from $moved"
+
+kill -TERM "$game_pid"
+wait "$game_pid" 2>/dev/null || true
+game_pid=""
+[ "$(stored showGuide)" = "1" ] || fail "showGuide was not stored"
+[ "$(stored SoundZelk)" = "1" ] || fail "the sound switch was not stored"
+faces=$(sqlite3 "$work/data/prefs.sqlite" "select count(*) from prefs where key like 'cardcollect%' and value = 1")
+[ "$faces" -ge 3 ] || fail "only $faces card faces were recorded"
+echo "window_e2e: ok (moved $moved, $faces faces recorded, $shots screenshots)"
