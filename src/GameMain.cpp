@@ -1,6 +1,8 @@
 #include "GameMain.h"
 
 #include "app/GameScene.h"
+#include "board/Board.h"
+#include "screens/PlayUI.h"
 #include "board/GameCamera.h"
 #include "engine/Expire.h"
 #include "engine/Log.h"
@@ -14,6 +16,7 @@
 #include "platform/window/GameWindow.h"
 #include "progress/GameCtrl.h"
 #include "screens/GameOverUI.h"
+#include "sim/AutoPlayer.h"
 #include "sim/SimGame.h"
 #include "ui/UIManager.h"
 
@@ -47,7 +50,22 @@ void FitToWindow(World& world, GameWindow& window) {
 
 }  // namespace
 
+// Frame times of an autoplay session, for the benchmarks: medians of the frames in which the board
+// was moving, and the time from start-up to the first frame on screen.
+struct FrameStats {
+    std::vector<double> moving;  // milliseconds of step + draw + present
+    double firstFrame = -1;
+    void Print(int moves) const {
+        std::vector<double> sorted = moving;
+        std::sort(sorted.begin(), sorted.end());
+        auto at = [&](double q) { return sorted.empty() ? 0.0 : sorted[static_cast<std::size_t>(q * (sorted.size() - 1))]; };
+        fmt::print("autoplay: {} moves, {} frames while moving, median {:.2f} ms, p90 {:.2f} ms, first frame after {:.0f} ms\n",
+                   moves, sorted.size(), at(0.5), at(0.9), firstFrame);
+    }
+};
+
 int RunGame(const GameOptions& options) {
+    const auto launched = Clock::now();
     Log::SetEnabled(options.log);
     std::filesystem::path assets = DefaultAssetsFolder();
     GameWindow::Options windowOptions;
@@ -82,6 +100,9 @@ int RunGame(const GameOptions& options) {
     scene.assetsFolder = assets.string();
     scene.showVersion = TORVANE_VERSION_TEXT;
     GameScene game = BuildGameScene(world, scene);
+    std::unique_ptr<AutoPlayer> autoplayer;
+    if (options.autoplaySeconds > 0) autoplayer = std::make_unique<AutoPlayer>(world, game, options.seed >= 0 ? options.seed : 1);
+    FrameStats stats;
 
     // Time is given to the world in fixed frames; real time only decides how many. After a stall
     // (a dragged window, a breakpoint) the game goes on from where it was instead of catching up.
@@ -92,7 +113,10 @@ int RunGame(const GameOptions& options) {
     bool dirty = true;
     int screenshots = 0;
     for (;;) {
-        bool busy = Animating(world);
+        if (autoplayer && std::chrono::duration<double>(Clock::now() - launched).count() > options.autoplaySeconds) break;
+        auto frameStart = Clock::now();
+        bool boardMoving = game.playUI->board->bState == BoardState::Porcessing;
+        bool busy = Animating(world) || autoplayer;
         GameWindow::Events events = window->PumpEvents(world, busy || dirty ? 0 : 500);
         if (events.quit) break;
         if (events.resized) FitToWindow(world, *window);
@@ -112,6 +136,7 @@ int RunGame(const GameOptions& options) {
         }
         last = now;
         while (owed >= kFrame) {
+            if (autoplayer) autoplayer->Tick();
             world.Step();
             owed -= kFrame;
             dirty = true;
@@ -121,9 +146,14 @@ int RunGame(const GameOptions& options) {
             if (screenshot) window->SaveScreenshot(shots / fmt::format("screenshot-{}.png", ++screenshots));
             window->Present();
             dirty = false;
+            if (stats.firstFrame < 0)
+                stats.firstFrame = std::chrono::duration<double, std::milli>(Clock::now() - launched).count();
+            if (autoplayer && boardMoving)
+                stats.moving.push_back(std::chrono::duration<double, std::milli>(Clock::now() - frameStart).count());
         }
         if (Animating(world)) std::this_thread::sleep_for(kFrame - owed);
     }
+    if (autoplayer) stats.Print(autoplayer->MovesStarted());
     return 0;
 }
 

@@ -15,6 +15,7 @@ struct GameOptions {
     std::string screenshotDir;  // empty: <data folder>/screenshots
     bool log = false;
     long long seed = -1;        // the game's generator; -1: from the clock
+    double autoplaySeconds = 0; // >0: the game plays itself this long, then prints its frame times and quits
 };
 
 int RunGame(const GameOptions& options);

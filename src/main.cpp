@@ -1,5 +1,5 @@
 // The game's entry point: `torvane [--data-dir DIR] [--lang NAME] [--window WxH] [--software]
-// [--screenshot-dir DIR] [--seed S] [--log]` opens the game window; `torvane play|replay ...` runs the headless
+// [--screenshot-dir DIR] [--seed S] [--autoplay SECONDS] [--log]` opens the game window; `torvane play|replay ...` runs the headless
 // driver, as torvane-sim does.
 #include "GameMain.h"
 #include "sim/Drivers.h"
@@ -29,13 +29,15 @@ int main(int argc, char** argv) {
             ++i;
         } else if (a == "--seed" && hasValue) {
             options.seed = std::atoll(args[++i].c_str());
+        } else if (a == "--autoplay" && hasValue) {
+            options.autoplaySeconds = std::atof(args[++i].c_str());
         } else if (a == "--software") {
             options.softwareRenderer = true;
         } else if (a == "--log") {
             options.log = true;
         } else {
             std::cerr << "usage: torvane [--data-dir DIR] [--lang NAME] [--window WxH] [--software] "
-                         "[--screenshot-dir DIR] [--seed S] [--log]\n"
+                         "[--screenshot-dir DIR] [--seed S] [--autoplay SECONDS] [--log]\n"
                          "       torvane play|replay ... (the headless driver)\n";
             return 2;
         }
