@@ -9,6 +9,7 @@
 #include "ui/UIManager.h"
 #include "platform/OpenPrefs.h"
 #include "platform/Prefs.h"
+#include "sim/AutoPlayer.h"
 #include "sim/Drivers.h"
 #include "sim/SimGame.h"
 
@@ -58,39 +59,13 @@ BENCHMARK(BM_FrameFullBoardTweening)->ArgName("layoutEveryFrame")->Arg(0)->Arg(1
 // Frames of real moves, pointer events included: the next move starts as soon as the board rests.
 void BM_FrameDuringMoves(benchmark::State& state) {
     SeededRandom random(3);
-    std::mt19937 policy(5);
     DataFolder data("");
     SimGame game(random, data.Path());
-    game.StartRun();
-    game.Settle();
     World& world = game.GetWorld();
-    Board& board = game.GetBoard();
-    // Phases of one move: 0 press, 1-3 drag 10 pixels each, 4 release, 5 wait for rest.
-    int phase = 0;
-    Vec2 at, step;
+    AutoPlayer player(world, game.Scene(), 5);
     for (auto _ : state) {
-        if (phase == 0) {
-            state.PauseTiming();
-            if (board.bState != BoardState::Free) {
-                game.StartRun();
-                game.Settle();
-            }
-            auto moves = AllowedMoves(board);
-            DragChoice c = moves[std::uniform_int_distribution<std::size_t>(0, moves.size() - 1)(policy)];
-            at = world.Camera().WorldToScreen(board.GetEmptyCardByRowColumn(c.row, c.column)->GetNode().Position());
-            step = c.direction == MoveDirection::Left    ? Vec2{-10, 0}
-                   : c.direction == MoveDirection::Right ? Vec2{10, 0}
-                   : c.direction == MoveDirection::Up    ? Vec2{0, 10}
-                                                         : Vec2{0, -10};
-            state.ResumeTiming();
-            world.Input().PointerDown(0, at);
-        } else if (phase <= 3) {
-            world.Input().PointerMove(0, at + step * static_cast<float>(phase));
-        } else if (phase == 4) {
-            world.Input().PointerUp(0, at + step * 3);
-        }
+        player.Tick();
         world.Step();
-        phase = phase < 5 ? phase + 1 : (game.AtRest() ? 0 : 5);
     }
 }
 BENCHMARK(BM_FrameDuringMoves);

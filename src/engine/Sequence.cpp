@@ -98,13 +98,15 @@ void SequenceScheduler::Stop(SequenceId id) {
     if (passDepth_ == 0) Compact();
 }
 
-void SequenceScheduler::StopAllOn(const Node& owner) {
-    ++passDepth_;  // a freed frame may stop others; compacting now would shift the entries under us
+template <typename Pred>
+void SequenceScheduler::StopWhere(Pred pred) {
+    // Freeing a frame may stop other sequences; keep the list in place until the walk is over.
+    ++passDepth_;
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         Entry& e = *entries_[i];
-        if (e.owner != &owner || !e.handle) continue;
+        if (!e.handle || !pred(e)) continue;
         if (e.running) {
-            e.cancelled = true;
+            e.cancelled = true;  // it stops at its next wait
         } else {
             Finish(e);
         }
@@ -113,19 +115,12 @@ void SequenceScheduler::StopAllOn(const Node& owner) {
     if (passDepth_ == 0) Compact();
 }
 
+void SequenceScheduler::StopAllOn(const Node& owner) {
+    StopWhere([&](const Entry& e) { return e.owner == &owner; });
+}
+
 void SequenceScheduler::StopAll() {
-    ++passDepth_;
-    for (std::size_t i = 0; i < entries_.size(); ++i) {
-        Entry& e = *entries_[i];
-        if (!e.handle) continue;
-        if (e.running) {
-            e.cancelled = true;
-        } else {
-            Finish(e);
-        }
-    }
-    --passDepth_;
-    if (passDepth_ == 0) Compact();
+    StopWhere([](const Entry&) { return true; });
 }
 
 bool SequenceScheduler::IsRunning(SequenceId id) const {

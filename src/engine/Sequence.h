@@ -130,6 +130,8 @@ private:
         bool cancelled = false;
     };
 
+    template <typename Pred>
+    void StopWhere(Pred pred);
     Entry* Find(SequenceId id);
     const Entry* Find(SequenceId id) const;
     void Resume(Entry& entry);
