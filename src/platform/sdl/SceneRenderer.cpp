@@ -83,6 +83,7 @@ void SceneRenderer::DrawPicture(const std::string& sprite, SDL_FRect box, Color 
     }
     SDL_SetTextureColorMod(tex->texture, Channel(color.r), Channel(color.g), Channel(color.b));
     SDL_SetTextureAlphaMod(tex->texture, Channel(color.a));
+    SDL_SetTextureBlendMode(tex->texture, tex->opaque && color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
     if (flip) SDL_RenderCopyExF(renderer_, tex->texture, nullptr, &box, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
     else SDL_RenderCopyF(renderer_, tex->texture, nullptr, &box);

@@ -35,8 +35,30 @@ int TextureCache::BucketFor(float pixelWidth) {
     }
 }
 
+namespace {
+
+// An opaque picture drawn without blending is a copy instead of a blend per pixel: for the full-screen
+// backgrounds, most of a software frame.
+bool IsOpaque(SDL_Surface* surface) {
+    if (!surface->format->Amask) return true;
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!argb) return false;
+    bool opaque = true;
+    SDL_LockSurface(argb);
+    for (int y = 0; y < argb->h && opaque; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+        for (int x = 0; x < argb->w && opaque; ++x) opaque = (row[x] >> 24) == 0xff;
+    }
+    SDL_UnlockSurface(argb);
+    SDL_FreeSurface(argb);
+    return opaque;
+}
+
+}  // namespace
+
 SpriteTexture TextureCache::Upload(SDL_Surface* surface) {
     SpriteTexture out;
+    out.opaque = IsOpaque(surface);
     out.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     out.width = surface->w;
     out.height = surface->h;
@@ -73,7 +95,8 @@ const SpriteTexture* TextureCache::Get(const std::string& sprite, float pixelWid
     const Source* source = Find(sprite);
     if (!source) return nullptr;
     if (!source->svg) return source->fixed.texture ? &source->fixed : nullptr;
-    int bucket = BucketFor(pixelWidth);
+    int bucket = exactSizes_ ? std::clamp(static_cast<int>(std::lround(pixelWidth)), 1, kLargestBucket)
+                             : BucketFor(pixelWidth);
     auto key = std::make_pair(sprite, bucket);
     if (auto it = rasters_.find(key); it != rasters_.end()) return it->second.texture ? &it->second : nullptr;
     SDL_RWops* rw = SDL_RWFromConstMem(source->bytes.data(), static_cast<int>(source->bytes.size()));

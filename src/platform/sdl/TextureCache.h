@@ -19,6 +19,7 @@ namespace torvane {
 struct SpriteTexture {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;  // of the raster; its ratio is the picture's
+    bool opaque = false;        // no transparent pixel: drawn without blending when untinted
 };
 
 class TextureCache {
@@ -30,6 +31,10 @@ class TextureCache {
 
     // The sprite for drawing `pixelWidth` wide, or nullptr when it cannot be loaded.
     const SpriteTexture* Get(const std::string& sprite, float pixelWidth);
+
+    // Rasterise at the exact drawn width instead of a size bucket: for the software renderer, whose
+    // unscaled blits cost a fraction of scaled ones, at the price of a raster per size a tween passes.
+    void SetExactSizes(bool exact) { exactSizes_ = exact; }
 
     // The raster width used for a drawn width.
     static int BucketFor(float pixelWidth);
@@ -51,6 +56,7 @@ class TextureCache {
     std::unordered_set<std::string> missing_;
     std::map<std::pair<std::string, int>, SpriteTexture> rasters_;
     int rasterCount_ = 0;
+    bool exactSizes_ = false;
 };
 
 }  // namespace torvane

@@ -44,6 +44,9 @@ std::unique_ptr<GameWindow> GameWindow::Open(const Options& options) {
     SDL_SetRenderDrawBlendMode(w->renderer_, SDL_BLENDMODE_BLEND);
     SDL_DisableScreenSaver();  // the phone's "never sleep" while playing
     w->textures_ = std::make_unique<TextureCache>(w->renderer_, options.assets);
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(w->renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
+        w->textures_->SetExactSizes(true);
     w->texts_ = std::make_unique<TextPainter>(w->renderer_);
     w->scene_ = std::make_unique<SceneRenderer>(w->renderer_, *w->textures_, *w->texts_);
     w->scene_->background = {0.12f, 0.17f, 0.36f, 1};
