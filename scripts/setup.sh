@@ -10,7 +10,7 @@ packages=(
   libcpp-httplib-dev nlohmann-json3-dev libssl-dev libsqlite3-dev sqlite3 libfmt-dev libspdlog-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk fontconfig xvfb xauth xdotool libgl1-mesa-dri libegl-mesa0
-  sox libsox-fmt-all ffmpeg
+  sox libsox-fmt-all ffmpeg python3
 )
 
 missing=()
