@@ -39,7 +39,6 @@ shot() {  # asks the game for a screenshot (F12), waits until it is written, lea
   png="$work/shots/screenshot-$shots.png"
   xdotool key --window "$window" F12
   for _ in $(seq 100); do [ -s "$png" ] && break; sleep 0.05; done
-  sleep 0.2
   [ -s "$png" ] || fail "screenshot $shots was not written"
 }
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
@@ -64,31 +63,42 @@ read -r r g b < <(pixels "$start" 270 432)
 click 270 432   # play: the first time leads to the tutorial
 sleep 0.6
 click 270 840   # its skip button starts the run
-sleep 3.5       # the deal takes 2.27 s
 
-shot; dealt=$png
 # The tray between two cards, then a corner of each card's background, clear of its face and pips:
 # one decoding of the picture for all of them.
 points=(323 545)
 for row in 1 2 3 4 5; do
   for col in 1 2 3 4 5; do points+=($(($(cell_x "$row" "$col") + 34)) $(($(cell_y "$row" "$col") + 36))); done
 done
-mapfile -t colours < <(pixels "$dealt" "${points[@]}")
-read -r tr tg tb <<<"${colours[0]}"
-[ "$tb" -gt "$tr" ] || fail "the board tray is not blue ($tr $tg $tb)"
-for i in $(seq 1 25); do
-  read -r r g b <<<"${colours[$i]}"
-  diff=$(( (r > tr ? r - tr : tr - r) + (g > tg ? g - tg : tg - g) + (b > tb ? b - tb : tb - b) ))
-  [ "$diff" -gt 120 ] || fail "no card on cell $(( (i - 1) / 5 + 1 ))-$(( (i - 1) % 5 + 1 )) ($r $g $b against the tray's $tr $tg $tb)"
+cards_on_board() {  # 0 when the screenshot $png shows the blue tray and a card on every cell
+  mapfile -t colours < <(pixels "$png" "${points[@]}")
+  read -r tr tg tb <<<"${colours[0]}"
+  [ "$tb" -gt "$tr" ] || { missing="the board tray is not blue ($tr $tg $tb)"; return 1; }
+  for i in $(seq 1 25); do
+    read -r r g b <<<"${colours[$i]}"
+    diff=$(( (r > tr ? r - tr : tr - r) + (g > tg ? g - tg : tg - g) + (b > tb ? b - tb : tb - b) ))
+    [ "$diff" -gt 120 ] || { missing="no card on cell $(( (i - 1) / 5 + 1 ))-$(( (i - 1) % 5 + 1 )) ($r $g $b)"; return 1; }
+  done
+}
+# The deal takes 2.27 s of game time; a busy machine may take longer, so look until it is there.
+sleep 2.5
+for attempt in $(seq 12); do
+  shot
+  cards_on_board && break
+  [ "$attempt" -lt 12 ] || fail "$missing"
+  sleep 0.5
 done
+dealt=$png
 
 # Drag cards to the right until one move is taken: the record of the longest run becomes 1.
 moved=""
 for row in 1 2 3 4 5; do
   for col in 1 2 3 4; do
     drag "$(cell_x "$row" "$col")" "$(cell_y "$row" "$col")" 45
-    sleep 0.45
-    if [ "$(stored maxstepcount)" = "1" ]; then moved="$row-$col"; break 2; fi
+    for _ in 1 2 3 4; do
+      sleep 0.15
+      if [ "$(stored maxstepcount)" = "1" ]; then moved="$row-$col"; break 3; fi
+    done
   done
 done
 [ -n "$moved" ] || fail "no drag was taken as a move"

@@ -146,7 +146,13 @@ void GameWindow::Present() { SDL_RenderPresent(renderer_); }
 bool GameWindow::SaveScreenshot(const std::filesystem::path& file) {
     std::error_code ignored;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ignored);
-    return Screenshot::SavePng(renderer_, file.string());
+    // Written aside and renamed, so whoever waits for the file never reads half a picture.
+    std::filesystem::path partial = file;
+    partial += ".part";
+    if (!Screenshot::SavePng(renderer_, partial.string())) return false;
+    std::filesystem::rename(partial, file, ignored);
+    if (ignored) Log::Error("window", "screenshot {}: {}", file.string(), ignored.message());
+    return !ignored;
 }
 
 }  // namespace torvane
