@@ -60,6 +60,7 @@ void UIManager::OnScreenSizeChanged() {
     const OrthoCamera& camera = GetWorld().Camera();
     bool portrait = camera.ScreenHeight() > camera.ScreenWidth();
     canvas->referenceResolution = portrait ? Vec2{750, 1334} : Vec2{1334, 750};
+    canvas->mustFit = {750, 1334};  // the screens' portrait layout, whole in any window
     canvas->OnScreenSizeChanged();
 }
 

@@ -24,7 +24,7 @@ void Canvas::Awake() {
 Canvas::Fit Canvas::CurrentFit() const {
     const OrthoCamera& camera = GetNode().GetWorld().Camera();
     return Fit{camera.ScreenWidth(), camera.ScreenHeight(), camera.orthographicSize,
-               camera.position,      referenceResolution,   matchWidthOrHeight};
+               camera.position,      referenceResolution,   matchWidthOrHeight, mustFit};
 }
 
 void Canvas::OnScreenSizeChanged() {
@@ -45,6 +45,8 @@ void Canvas::Rescale(const Fit& fit) {
     float logHeight = std::log2(fit.screenHeight / fit.referenceResolution.y);
     float match = std::clamp(fit.match, 0.0f, 1.0f);
     scaleFactor_ = std::exp2(logWidth + (logHeight - logWidth) * match);
+    if (fit.mustFit.x > 0 && fit.mustFit.y > 0)
+        scaleFactor_ = std::min({scaleFactor_, fit.screenWidth / fit.mustFit.x, fit.screenHeight / fit.mustFit.y});
     size_ = {fit.screenWidth / scaleFactor_, fit.screenHeight / scaleFactor_};
 
     float pixelsPerWorldUnit = fit.screenHeight / (2 * fit.orthographicSize);

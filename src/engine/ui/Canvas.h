@@ -34,6 +34,10 @@ class Canvas : public Behaviour {
 
     Vec2 referenceResolution{750, 1334};
     float matchWidthOrHeight = 0;
+    // When set, the scale is lowered where needed so that a region of this many canvas units always
+    // fits on screen whole: the game's screens are laid out for portrait, and a landscape or square
+    // desktop window must still show all of them (the extra width becomes margin).
+    Vec2 mustFit{0, 0};
     // Off for a game without a screen: the tree is then laid out only when something asks (a hit
     // test, GetRect), which is all a headless run needs, at a fraction of the cost.
     bool layoutEveryFrame = true;
@@ -61,6 +65,7 @@ class Canvas : public Behaviour {
         Vec3 cameraPosition;
         Vec2 referenceResolution;
         float match;
+        Vec2 mustFit;
         friend bool operator==(const Fit&, const Fit&) = default;
     };
 
