@@ -3,7 +3,6 @@
 #include "app/GameScene.h"
 #include "board/Board.h"
 #include "screens/PlayUI.h"
-#include "board/GameCamera.h"
 #include "engine/Expire.h"
 #include "engine/Log.h"
 #include "engine/Singleton.h"
@@ -18,7 +17,6 @@
 #include "screens/GameOverUI.h"
 #include "sim/AutoPlayer.h"
 #include "sim/SimGame.h"
-#include "ui/UIManager.h"
 
 #include <SDL_keycode.h>
 
@@ -36,16 +34,6 @@ using Clock = std::chrono::steady_clock;
 bool Animating(World& world) {
     return world.Sequences().Count() > 0 || world.Invokes().Count() > 0 || world.Tweens().Count() > 0 ||
            world.Input().IsPointerDown() || world.Input().HasPendingEvents() || world.FindComponent<Expire>();
-}
-
-// The camera, its edge points and the canvas follow the window's shape, by the same rules as at start.
-void FitToWindow(World& world, GameWindow& window) {
-    Vec2 size = window.PixelSize();
-    world.Camera().SetScreenSize(size.x, size.y);
-    GameCamera& camera = Singleton<GameCamera>::Instance(world);
-    camera.SetCameraSize();
-    camera.SetLeftRightPos();
-    Singleton<UIManager>::Instance(world).OnScreenSizeChanged();
 }
 
 }  // namespace
@@ -119,7 +107,10 @@ int RunGame(const GameOptions& options) {
         bool busy = Animating(world) || autoplayer;
         GameWindow::Events events = window->PumpEvents(world, busy || dirty ? 0 : 500);
         if (events.quit) break;
-        if (events.resized) FitToWindow(world, *window);
+        if (events.resized) {
+            Vec2 pixels = window->PixelSize();
+            FitSceneToScreen(world, pixels.x, pixels.y);
+        }
         dirty = dirty || events.resized || events.exposed || events.input;
         bool screenshot = false;
         for (int key : events.keysDown) {

@@ -94,4 +94,12 @@ GameScene BuildGameScene(World& world, const GameSceneOptions& options) {
     return scene;
 }
 
+void FitSceneToScreen(World& world, float widthPixels, float heightPixels) {
+    world.Camera().SetScreenSize(widthPixels, heightPixels);
+    GameCamera& camera = Singleton<GameCamera>::Instance(world);
+    camera.SetCameraSize();
+    camera.SetLeftRightPos();
+    Singleton<UIManager>::Instance(world).OnScreenSizeChanged();
+}
+
 }  // namespace torvane

@@ -37,4 +37,8 @@ struct GameScene {
 
 GameScene BuildGameScene(World& world, const GameSceneOptions& options);
 
+// The screen changed size (a resized window): the camera, its edge points and the canvas follow it
+// by the same rules as at start, so the game stays whole in any shape.
+void FitSceneToScreen(World& world, float widthPixels, float heightPixels);
+
 }  // namespace torvane
