@@ -81,10 +81,16 @@ TextPainter::~TextPainter() {
 
 bool TextPainter::HasFont() { return Font(16, false, false) != nullptr; }
 
+// One open font per style, resized on demand: every open face of the CJK collection costs megabytes,
+// and a screen uses a dozen sizes. Callers use the font at once, before asking for another size.
 TTF_Font* TextPainter::Font(int pixelSize, bool bold, bool italic) {
     pixelSize = std::clamp(pixelSize, 1, kMaxPixelSize);
-    auto key = std::make_tuple(pixelSize, bold, italic);
-    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+    auto key = std::make_tuple(0, bold, italic);
+    if (auto it = fonts_.find(key); it != fonts_.end()) {
+        TTF_Font* font = it->second;
+        if (font && fontSizes_[key] != pixelSize && TTF_SetFontSize(font, pixelSize) == 0) fontSizes_[key] = pixelSize;
+        return font;
+    }
     TTF_Font* font = nullptr;
     int styleFlags = italic ? TTF_STYLE_ITALIC : TTF_STYLE_NORMAL;
     if (bold && !boldBroken_) {
@@ -105,6 +111,7 @@ TTF_Font* TextPainter::Font(int pixelSize, bool bold, bool italic) {
     }
     if (font) TTF_SetFontStyle(font, styleFlags);
     fonts_[key] = font;
+    fontSizes_[key] = pixelSize;
     return font;
 }
 
@@ -201,10 +208,13 @@ TextPainter::Block* TextPainter::Compose(const std::string& text, const TextStyl
         int width = 0, ascent = 0, height = 0;
     };
     std::vector<LaidLine> laid;
-    TTF_Font* baseFont = Font(basePixels, false, false);
+    // The base metrics are read once: the runs below resize the shared font.
+    int baseSkip = 0, baseAscent = 0;
+    if (TTF_Font* baseFont = Font(basePixels, false, false))
+        baseSkip = TTF_FontLineSkip(baseFont), baseAscent = TTF_FontAscent(baseFont);
     for (const Line& line : lines) {
         LaidLine out;
-        if (baseFont) out.height = TTF_FontLineSkip(baseFont), out.ascent = TTF_FontAscent(baseFont);
+        out.height = baseSkip, out.ascent = baseAscent;
         std::vector<Piece> merged;
         for (const Piece& p : line.pieces) {
             if (!merged.empty() && merged.back().run == p.run) merged.back().text += p.text;

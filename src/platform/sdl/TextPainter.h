@@ -75,7 +75,8 @@ class TextPainter {
     SDL_Renderer* renderer_;
     FontFace regular_, bold_;
     bool regularBroken_ = false, boldBroken_ = false;
-    std::map<std::tuple<int, bool, bool>, TTF_Font*> fonts_;
+    std::map<std::tuple<int, bool, bool>, TTF_Font*> fonts_;      // by (0, bold, italic)
+    std::map<std::tuple<int, bool, bool>, int> fontSizes_;        // each font's current pixel size
     std::unordered_map<Key, Block, KeyHash> blocks_;
     std::uint64_t frame_ = 0;
     int composedCount_ = 0;
