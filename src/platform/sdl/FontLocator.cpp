@@ -14,6 +14,10 @@ constexpr const char* kFallbackBold = "/usr/share/fonts/opentype/noto/NotoSansCJ
 constexpr int kSimplifiedChineseFace = 2;  // face 0 of the collection is Japanese
 
 FontFace Match(const char* pattern, const char* fallback) {
+    std::error_code ec;
+    // The file the project's set-up installs is taken as it is: asking fontconfig costs a process
+    // start and a cache load, tens of milliseconds before the first frame.
+    if (std::filesystem::exists(fallback, ec)) return {fallback, kSimplifiedChineseFace};
     std::string answer;
     std::string command = std::string("fc-match -f '%{file}:%{index}' '") + pattern + "' 2>/dev/null";
     if (FILE* pipe = popen(command.c_str(), "r")) {
@@ -22,11 +26,10 @@ FontFace Match(const char* pattern, const char* fallback) {
         pclose(pipe);
     }
     FontFace face = FontLocator::ParseMatch(answer);
-    std::error_code ec;
     // fc-match always answers with something; only a CJK collection will do for the Chinese texts.
     if (!face.file.empty() && face.file.find("CJK") != std::string::npos && std::filesystem::exists(face.file, ec))
         return face;
-    Log::Info("render", "fontconfig has no {}; using {}", pattern, fallback);
+    Log::Error("render", "no font for {} (fontconfig has none, {} is missing)", pattern, fallback);
     return {fallback, kSimplifiedChineseFace};
 }
 

@@ -1,5 +1,5 @@
-// Where the game's font lives: Noto Sans CJK (Simplified Chinese face) as fontconfig reports it, or the
-// Debian path when fontconfig has no answer. Asked once at start-up, never per frame.
+// Where the game's font lives: Noto Sans CJK (Simplified Chinese face) at the path Debian installs it,
+// or wherever fontconfig finds it when that file is missing. Asked once at start-up, never per frame.
 #pragma once
 
 #include <string>
