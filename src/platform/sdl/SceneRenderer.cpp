@@ -81,6 +81,12 @@ void SceneRenderer::DrawPicture(const std::string& sprite, SDL_FRect box, Color 
         if (TextureCache::BucketFor(w) != TextureCache::BucketFor(drawnWidth)) tex = textures_.Get(sprite, w);
         if (!tex) return;
     }
+    if (textures_.ExactSizes() && std::abs(box.w - tex->width) <= 2 && std::abs(box.h - tex->height) <= 2) {
+        // A raster made for this size is placed on whole pixels at its own size: the software
+        // renderer then copies it instead of stretching it.
+        box = {std::round(box.x + (box.w - tex->width) / 2), std::round(box.y + (box.h - tex->height) / 2),
+               static_cast<float>(tex->width), static_cast<float>(tex->height)};
+    }
     SDL_SetTextureColorMod(tex->texture, Channel(color.r), Channel(color.g), Channel(color.b));
     SDL_SetTextureAlphaMod(tex->texture, Channel(color.a));
     SDL_SetTextureBlendMode(tex->texture, tex->opaque && color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);

@@ -35,6 +35,7 @@ class TextureCache {
     // Rasterise at the exact drawn width instead of a size bucket: for the software renderer, whose
     // unscaled blits cost a fraction of scaled ones, at the price of a raster per size a tween passes.
     void SetExactSizes(bool exact) { exactSizes_ = exact; }
+    bool ExactSizes() const { return exactSizes_; }
 
     // The raster width used for a drawn width.
     static int BucketFor(float pixelWidth);
