@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "platform/RecordingAudio.h"
-#include "platform/VoiceLimits.h"
 
 namespace torvane {
 
@@ -18,14 +17,6 @@ RecordingVoice::~RecordingVoice() {
 void RecordingVoice::SetClip(std::shared_ptr<const AudioClip> clip) {
     this->clip = std::move(clip);
     playing = false;
-}
-
-void RecordingVoice::SetVolume(float volume) {
-    this->volume = ClampVolume(volume);
-}
-
-void RecordingVoice::SetPitch(float pitch) {
-    this->pitch = ClampPitch(pitch);
 }
 
 void RecordingVoice::Play() {

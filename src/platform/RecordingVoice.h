@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/AudioVoice.h"
+#include "platform/SilentVoice.h"
 
 namespace torvane {
 
 class RecordingAudio;
 
-class RecordingVoice : public AudioVoice {
+class RecordingVoice : public SilentVoice {
   public:
     // The voice as it was when Play was called. `clip` is empty when it had none.
     struct PlayRecord {
@@ -30,15 +30,6 @@ class RecordingVoice : public AudioVoice {
     RecordingVoice& operator=(const RecordingVoice&) = delete;
 
     void SetClip(std::shared_ptr<const AudioClip> clip) override;
-    const AudioClip* Clip() const override { return clip.get(); }
-    void SetLoop(bool loop) override { this->loop = loop; }
-    bool Loop() const override { return loop; }
-    void SetVolume(float volume) override;
-    float Volume() const override { return volume; }
-    void SetPitch(float pitch) override;
-    float Pitch() const override { return pitch; }
-    void SetMute(bool mute) override { this->mute = mute; }
-    bool Mute() const override { return mute; }
     void Play() override;
     bool IsPlaying() const override { return playing; }
 
@@ -55,11 +46,6 @@ class RecordingVoice : public AudioVoice {
 
   private:
     RecordingAudio& device;
-    std::shared_ptr<const AudioClip> clip;
-    bool loop = false;
-    float volume = 1.0f;
-    float pitch = 1.0f;
-    bool mute = false;
     bool playing = false;
     double position = 0.0;  // seconds of the clip played since Play
     std::vector<PlayRecord> plays;

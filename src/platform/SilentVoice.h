@@ -1,6 +1,7 @@
 // A voice that plays nothing: it keeps every setting it is given, so callers read back what they set,
 // and it never reports playing, so whoever looks for an idle voice always finds one. The voices of
-// SilentAudio, and a backend's stand-in when the platform has no voice left to give.
+// SilentAudio, a backend's stand-in when the platform has no voice left to give, and the settings
+// half of the recording test double.
 #pragma once
 
 #include "platform/AudioVoice.h"
@@ -22,7 +23,7 @@ class SilentVoice : public AudioVoice {
     void Play() override {}
     bool IsPlaying() const override { return false; }
 
-  private:
+  protected:
     std::shared_ptr<const AudioClip> clip;
     bool loop = false;
     float volume = 1.0f;

@@ -43,12 +43,7 @@ void AutoPlayer::Tick() {
     if (moves.empty()) return;
     DragChoice c = moves[std::uniform_int_distribution<std::size_t>(0, moves.size() - 1)(policy_)];
     at_ = world_.Camera().WorldToScreen(board.GetEmptyCardByRowColumn(c.row, c.column)->GetNode().Position());
-    switch (c.direction) {
-        case MoveDirection::Left: step_ = {-1, 0}; break;
-        case MoveDirection::Right: step_ = {1, 0}; break;
-        case MoveDirection::Up: step_ = {0, 1}; break;
-        case MoveDirection::Down: step_ = {0, -1}; break;
-    }
+    step_ = DragStep(c.direction);
     phase_ = 0;
     ++moves_;
 }

@@ -39,6 +39,16 @@ std::vector<DragChoice> AllowedMoves(const Board& board) {
     return moves;
 }
 
+Vec2 DragStep(MoveDirection direction) {
+    switch (direction) {
+        case MoveDirection::Left: return {-1, 0};
+        case MoveDirection::Right: return {1, 0};
+        case MoveDirection::Up: return {0, 1};
+        case MoveDirection::Down: return {0, -1};
+    }
+    return {};
+}
+
 std::filesystem::path DefaultAssetsFolder() {
     if (const char* env = std::getenv("TORVANE_ASSETS"); env && *env) return env;
     return TORVANE_DEFAULT_ASSETS_DIR;
@@ -80,13 +90,7 @@ void SimGame::Drag(int row, int column, MoveDirection dir) {
     RealCard* card = cell ? cell->realCard.Get() : nullptr;
     Vec3 at3 = card ? card->GetNode().Position() : cell ? cell->GetNode().Position() : Vec3{};
     Vec2 at = world_.Camera().WorldToScreen(at3);
-    Vec2 step;
-    switch (dir) {
-        case MoveDirection::Left: step = {-1, 0}; break;
-        case MoveDirection::Right: step = {1, 0}; break;
-        case MoveDirection::Up: step = {0, 1}; break;  // screen y grows upward
-        case MoveDirection::Down: step = {0, -1}; break;
-    }
+    Vec2 step = DragStep(dir);
     PointerRouter& input = world_.Input();
     input.PointerDown(0, at);
     world_.Step();

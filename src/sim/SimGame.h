@@ -7,6 +7,7 @@
 
 #include "app/GameScene.h"
 #include "board/BoardTypes.h"
+#include "engine/Vector.h"
 #include "engine/World.h"
 
 #include <filesystem>
@@ -40,6 +41,8 @@ struct DragChoice {
     MoveDirection direction;
 };
 std::vector<DragChoice> AllowedMoves(const Board& board);
+// One screen pixel in the direction of a drag (screen y grows upward).
+Vec2 DragStep(MoveDirection direction);
 
 // The game's assets: $TORVANE_ASSETS, else the source tree's folder the build was made from.
 std::filesystem::path DefaultAssetsFolder();
