@@ -60,6 +60,7 @@ int RunGame(const GameOptions& options) {
     windowOptions.width = options.width;
     windowOptions.height = options.height;
     windowOptions.softwareRenderer = options.softwareRenderer;
+    windowOptions.partialPresent = options.partialPresent;
     windowOptions.assets = assets;
     auto window = GameWindow::Open(windowOptions);
     if (!window) {
@@ -133,14 +134,17 @@ int RunGame(const GameOptions& options) {
             dirty = true;
         }
         if (dirty || screenshot) {
-            window->Draw(world);
-            if (screenshot) window->SaveScreenshot(shots / fmt::format("screenshot-{}.png", ++screenshots));
-            window->Present();
+            // A frame that looks like the last one is not presented again, unless the window lost it.
+            bool whole = screenshot || events.exposed || events.resized || stats.firstFrame < 0;
+            if (window->Draw(world, whole)) {
+                if (screenshot) window->SaveScreenshot(shots / fmt::format("screenshot-{}.png", ++screenshots));
+                window->Present();
+                if (stats.firstFrame < 0)
+                    stats.firstFrame = std::chrono::duration<double, std::milli>(Clock::now() - launched).count();
+                if (autoplayer && boardMoving)
+                    stats.moving.push_back(std::chrono::duration<double, std::milli>(Clock::now() - frameStart).count());
+            }
             dirty = false;
-            if (stats.firstFrame < 0)
-                stats.firstFrame = std::chrono::duration<double, std::milli>(Clock::now() - launched).count();
-            if (autoplayer && boardMoving)
-                stats.moving.push_back(std::chrono::duration<double, std::milli>(Clock::now() - frameStart).count());
         }
         if (Animating(world)) std::this_thread::sleep_for(kFrame - owed);
     }

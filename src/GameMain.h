@@ -12,6 +12,7 @@ struct GameOptions {
     int width = 540;
     int height = 960;
     bool softwareRenderer = false;
+    bool partialPresent = true;  // off: every frame is swapped whole (for comparing)
     std::string screenshotDir;  // empty: <data folder>/screenshots
     bool log = false;
     long long seed = -1;        // the game's generator; -1: from the clock

@@ -1,5 +1,5 @@
 // The game's entry point: `torvane [--data-dir DIR] [--lang NAME] [--window WxH] [--software]
-// [--screenshot-dir DIR] [--seed S] [--autoplay SECONDS] [--log]` opens the game window; `torvane play|replay ...` runs the headless
+// [--whole-frames] [--screenshot-dir DIR] [--seed S] [--autoplay SECONDS] [--log]` opens the game window; `torvane play|replay ...` runs the headless
 // driver, as torvane-sim does.
 #include "GameMain.h"
 #include "sim/Drivers.h"
@@ -33,10 +33,12 @@ int main(int argc, char** argv) {
             options.autoplaySeconds = std::atof(args[++i].c_str());
         } else if (a == "--software") {
             options.softwareRenderer = true;
+        } else if (a == "--whole-frames") {
+            options.partialPresent = false;
         } else if (a == "--log") {
             options.log = true;
         } else {
-            std::cerr << "usage: torvane [--data-dir DIR] [--lang NAME] [--window WxH] [--software] "
+            std::cerr << "usage: torvane [--data-dir DIR] [--lang NAME] [--window WxH] [--software] [--whole-frames] "
                          "[--screenshot-dir DIR] [--seed S] [--autoplay SECONDS] [--log]\n"
                          "       torvane play|replay ... (the headless driver)\n";
             return 2;

@@ -2,15 +2,17 @@
 # Plays the real game in a real X window (Xvfb) with real pointer events, as a person would: the
 # start screen, the play button, the tutorial's skip, the dealt board, drags until a move is taken,
 # and checks what the game's own screenshots show (software renderer: exact pixels) and what it
-# stored in prefs.sqlite. Usage: window_e2e.sh path/to/torvane
+# stored in prefs.sqlite; at the end, that the window on the X screen shows exactly the frame the game
+# drew (frames are presented in parts). Usage: window_e2e.sh path/to/torvane [software|gl]
 set -euo pipefail
 
 game=$1
+renderer=${2:-software}
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 pixels() { python3 "$here/png_pixels.py" "$@"; }
 fail() { echo "FAIL: $*" >&2; exit 1; }
-for tool in Xvfb xdotool sqlite3 python3; do
+for tool in Xvfb xdotool sqlite3 python3 ffmpeg cmp; do
   command -v "$tool" >/dev/null || fail "$tool is missing (scripts/setup.sh installs it)"
 done
 
@@ -26,9 +28,14 @@ xvfb_pid=$!
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 export DISPLAY=":$(cat "$work/display")"
-export SDL_VIDEODRIVER=x11 SDL_FRAMEBUFFER_ACCELERATION=0 ALSOFT_DRIVERS=null ALSOFT_LOGLEVEL=0 LANG=en_US.UTF-8
+export SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null ALSOFT_LOGLEVEL=0 LANG=en_US.UTF-8
+case "$renderer" in
+  software) export SDL_FRAMEBUFFER_ACCELERATION=0; renderer_flag=--software ;;
+  gl) renderer_flag="" ;;
+  *) fail "unknown renderer $renderer" ;;
+esac
 
-"$game" --software --window 540x960 --seed 7 --data-dir "$work/data" --screenshot-dir "$work/shots" \
+"$game" $renderer_flag --log --window 540x960 --seed 7 --data-dir "$work/data" --screenshot-dir "$work/shots" \
   >"$work/game.log" 2>&1 &
 game_pid=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Torvane$' | head -n 1) || fail "no game window"
@@ -90,22 +97,41 @@ for attempt in $(seq 12); do
 done
 dealt=$png
 
-# Drag cards to the right until one move is taken: the record of the longest run becomes 1.
-moved=""
-for row in 1 2 3 4 5; do
-  for col in 1 2 3 4; do
-    drag "$(cell_x "$row" "$col")" "$(cell_y "$row" "$col")" 45
-    for _ in 1 2 3 4; do
-      sleep 0.15
-      if [ "$(stored maxstepcount)" = "1" ]; then moved="$row-$col"; break 3; fi
+# Drags cards to the right until a move is taken: the record of the longest run becomes $1.
+take_move() {
+  moved=""
+  for row in 1 2 3 4 5; do
+    for col in 1 2 3 4; do
+      drag "$(cell_x "$row" "$col")" "$(cell_y "$row" "$col")" 45
+      for _ in 1 2 3 4; do
+        sleep 0.15
+        if [ "$(stored maxstepcount)" = "$1" ]; then moved="$row-$col"; return 0; fi
+      done
     done
   done
-done
-[ -n "$moved" ] || fail "no drag was taken as a move"
+  fail "no drag was taken as move $1"
+}
+take_move 1
 sleep 1.2
 shot; after=$png
 changed=$(pixels --diff "$dealt" "$after" 70 90 140 125)   # the step label
 [ "$changed" -gt 20 ] || fail "the step label did not change after the move from $moved"
+
+# What the X server shows in the window is the frame the game drew, pixel for pixel, after a move
+# whose frames were presented in parts. The screen is read before the screenshot, which presents the
+# whole frame; a tip may still be moving then, so look again after another move.
+eval "$(xdotool getwindowgeometry --shell "$window")"
+for attempt in 1 2 3; do
+  take_move $((attempt + 1))
+  sleep 3.5
+  ffmpeg -loglevel error -y -f x11grab -draw_mouse 0 -video_size 540x960 -i "$DISPLAY+$X,$Y" -frames:v 1 \
+    -f rawvideo -pix_fmt rgb24 "$work/screen.rgb" || fail "the X screen could not be read"
+  shot
+  ffmpeg -loglevel error -y -i "$png" -f rawvideo -pix_fmt rgb24 "$work/drawn.rgb"
+  wrong=$(cmp -l "$work/screen.rgb" "$work/drawn.rgb" 2>/dev/null | wc -l || true)
+  [ "$wrong" -eq 0 ] && break
+  [ "$attempt" -lt 3 ] || fail "the window shows $wrong bytes other than the frame drawn ($(grep -m1 -o 'presenting by .*' "$work/game.log"))"
+done
 
 kill -TERM "$game_pid"
 wait "$game_pid" 2>/dev/null || true
@@ -114,4 +140,4 @@ game_pid=""
 [ "$(stored SoundZelk)" = "1" ] || fail "the sound switch was not stored"
 faces=$(sqlite3 "$work/data/prefs.sqlite" "select count(*) from prefs where key like 'cardcollect%' and value = 1")
 [ "$faces" -ge 3 ] || fail "only $faces card faces were recorded"
-echo "window_e2e: ok (moved $moved, $faces faces recorded, $shots screenshots)"
+echo "window_e2e ($renderer, $(grep -m1 -o 'presenting by .*' "$work/game.log")): ok (moved $moved, $faces faces recorded, $shots screenshots)"

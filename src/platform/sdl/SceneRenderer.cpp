@@ -1,11 +1,13 @@
 #include "platform/sdl/SceneRenderer.h"
 
+#include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "platform/sdl/Damage.h"
 #include "platform/sdl/TextPainter.h"
 #include "platform/sdl/TextureCache.h"
 
@@ -17,12 +19,45 @@ namespace {
 
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 
+SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, TextureCache& textures, TextPainter& texts)
     : renderer_(renderer), textures_(textures), texts_(texts) {}
 
-void SceneRenderer::Render(World& world) {
+SceneRenderer::~SceneRenderer() { ReleaseKept(); }
+
+void SceneRenderer::SetFrameKeeping(FrameKeeping keeping) {
+    ReleaseKept();
+    keeping_ = keeping;
+}
+
+void SceneRenderer::ReleaseKept() {
+    if (kept_) SDL_DestroyTexture(kept_);
+    kept_ = nullptr;
+    keptWidth_ = keptHeight_ = 0;
+    keptValid_ = false;
+}
+
+bool SceneRenderer::KeepTextureOfSize(int width, int height) {
+    if (kept_ && keptWidth_ == width && keptHeight_ == height) return true;
+    ReleaseKept();
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_, &info) != 0 || !(info.flags & SDL_RENDERER_TARGETTEXTURE)) return false;
+    kept_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!kept_) {
+        Log::Error("render", "no {}x{} texture to keep the frame in ({}); painting every frame whole", width, height,
+                   SDL_GetError());
+        keeping_ = FrameKeeping::None;
+        return false;
+    }
+    SDL_SetTextureBlendMode(kept_, SDL_BLENDMODE_NONE);
+    keptWidth_ = width, keptHeight_ = height;
+    return true;
+}
+
+bool SceneRenderer::Render(World& world, bool always) {
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(renderer_, &outW, &outH);
     const OrthoCamera& camera = world.Camera();
@@ -30,13 +65,62 @@ void SceneRenderer::Render(World& world) {
                 camera.ScreenHeight() > 0 ? outH / camera.ScreenHeight() : 1, static_cast<float>(outH), 0};
     map.pixelsPerUnit = camera.PixelsPerUnit() * map.scaleY;
 
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, Channel(background.r), Channel(background.g), Channel(background.b),
-                           Channel(background.a));
-    SDL_RenderClear(renderer_);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    DrawNode(world.Root(), map);
+    frame_.clear();
+    CollectNode(world.Root(), map);
     texts_.EndFrame();
+    const SDL_Rect screen{0, 0, outW, outH};
+    changed_.clear();
+    repaintedPixels_ = 0;
+
+    if (keeping_ == FrameKeeping::Texture && !KeepTextureOfSize(outW, outH)) keeping_ = FrameKeeping::None;
+    if (keeping_ == FrameKeeping::Output && (keptWidth_ != outW || keptHeight_ != outH)) {
+        keptWidth_ = outW, keptHeight_ = outH;  // a resized output lost its pixels
+        keptValid_ = false;
+    }
+    if (keeping_ == FrameKeeping::None) {
+        std::swap(shown_, frame_);
+        Paint(nullptr);
+        repaintedPixels_ = std::int64_t(outW) * outH;
+        changed_.push_back(screen);
+        return true;
+    }
+
+    std::vector<SDL_Rect> damage = keptValid_ ? FindDamage(shown_, frame_, screen) : std::vector<SDL_Rect>{screen};
+    std::swap(shown_, frame_);
+    keptValid_ = true;
+    if (damage.empty() && !always) return false;
+
+    if (kept_) SDL_SetRenderTarget(renderer_, kept_);
+    for (const SDL_Rect& region : damage) {
+        SDL_RenderSetClipRect(renderer_, &region);
+        Paint(&region);
+        repaintedPixels_ += std::int64_t(region.w) * region.h;
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (kept_) {
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_RenderCopy(renderer_, kept_, nullptr, nullptr);
+        changed_.push_back(screen);
+    } else {
+        changed_ = always ? std::vector<SDL_Rect>{screen} : std::move(damage);
+    }
+    return true;
+}
+
+// Paints the shown commands over the background, inside `region` only when one is given.
+void SceneRenderer::Paint(const SDL_Rect* region) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_Color bg = ToSdl(background);
+    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, bg.a);
+    if (region) SDL_RenderFillRect(renderer_, region);  // clearing would ignore the clip
+    else SDL_RenderClear(renderer_);
+    for (const DrawCommand& command : shown_) {
+        if (region) {
+            SDL_Rect bounds = command.Bounds();
+            if (!SDL_HasIntersection(&bounds, region)) continue;
+        }
+        command.Execute(renderer_);
+    }
 }
 
 SDL_FRect SceneRenderer::ToScreen(float minX, float minY, float maxX, float maxY, const Mapping& map) {
@@ -47,26 +131,30 @@ SDL_FRect SceneRenderer::ToScreen(float minX, float minY, float maxX, float maxY
     return {std::min(left, right), std::min(top, bottom), std::abs(right - left), std::abs(bottom - top)};
 }
 
-void SceneRenderer::DrawNode(Node& node, const Mapping& map) {
+void SceneRenderer::CollectNode(Node& node, const Mapping& map) {
     if (!node.ActiveSelf() || node.IsDestroying()) return;
     if (auto* canvas = node.GetComponent<Canvas>()) canvas->Layout();
     for (const auto& component : node.Components()) {
         Component* c = component.get();
         if (!c->Enabled()) continue;
-        if (auto* image = dynamic_cast<Image*>(c)) DrawImage(*image, node, map);
-        else if (auto* text = dynamic_cast<Text*>(c)) DrawText(*text, node, map);
-        else if (auto* sprite = dynamic_cast<SpriteRenderer*>(c)) DrawSprite(*sprite, node, map);
-        else if (auto* worldText = dynamic_cast<TextRenderer*>(c)) DrawWorldText(*worldText, node, map);
+        if (auto* image = dynamic_cast<Image*>(c)) CollectImage(*image, node, map);
+        else if (auto* text = dynamic_cast<Text*>(c)) CollectText(*text, node, map);
+        else if (auto* sprite = dynamic_cast<SpriteRenderer*>(c)) CollectSprite(*sprite, node, map);
+        else if (auto* worldText = dynamic_cast<TextRenderer*>(c)) CollectWorldText(*worldText, node, map);
     }
-    for (const auto& child : node.Children()) DrawNode(*child, map);
+    for (const auto& child : node.Children()) CollectNode(*child, map);
 }
 
-void SceneRenderer::DrawPicture(const std::string& sprite, SDL_FRect box, Color color, bool preserveAspect,
-                                bool flipX, bool flipY) {
+void SceneRenderer::CollectPicture(const void* source, const std::string& sprite, SDL_FRect box, Color color,
+                                   bool preserveAspect, bool flipX, bool flipY) {
     if (color.a <= 0 || box.w <= 0 || box.h <= 0) return;
+    DrawCommand command;
+    command.source = source;
+    command.color = ToSdl(color);
     if (sprite.empty()) {
-        SDL_SetRenderDrawColor(renderer_, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
-        SDL_RenderFillRectF(renderer_, &box);
+        command.box = box;
+        command.blend = SDL_BLENDMODE_BLEND;
+        frame_.push_back(command);
         return;
     }
     float drawnWidth = box.w;
@@ -81,38 +169,42 @@ void SceneRenderer::DrawPicture(const std::string& sprite, SDL_FRect box, Color 
         if (TextureCache::BucketFor(w) != TextureCache::BucketFor(drawnWidth)) tex = textures_.Get(sprite, w);
         if (!tex) return;
     }
-    if (textures_.ExactSizes() && std::abs(box.w - tex->width) <= 2 && std::abs(box.h - tex->height) <= 2) {
-        // A raster made for this size is placed on whole pixels at its own size: the software
-        // renderer then copies it instead of stretching it.
+    if (textures_.ExactSizes()) {
+        // The software renderer copies a raster of the drawn size, on whole pixels, instead of
+        // stretching one: a fraction of the cost, and the same pixels under any clip. A raster within
+        // two pixels of the box is used at its own size, a box of other proportions gets its own.
+        if (std::abs(box.w - tex->width) > 2 || std::abs(box.h - tex->height) > 2) {
+            tex = textures_.GetSized(sprite, static_cast<int>(std::lround(box.w)), static_cast<int>(std::lround(box.h)));
+            if (!tex) return;
+        }
         box = {std::round(box.x + (box.w - tex->width) / 2), std::round(box.y + (box.h - tex->height) / 2),
                static_cast<float>(tex->width), static_cast<float>(tex->height)};
     }
-    SDL_SetTextureColorMod(tex->texture, Channel(color.r), Channel(color.g), Channel(color.b));
-    SDL_SetTextureAlphaMod(tex->texture, Channel(color.a));
-    SDL_SetTextureBlendMode(tex->texture, tex->opaque && color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-    if (flip) SDL_RenderCopyExF(renderer_, tex->texture, nullptr, &box, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
-    else SDL_RenderCopyF(renderer_, tex->texture, nullptr, &box);
+    command.texture = tex->texture;
+    command.box = box;
+    command.blend = tex->opaque && color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    command.flip = static_cast<SDL_RendererFlip>((flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0));
+    frame_.push_back(command);
 }
 
-void SceneRenderer::DrawSprite(const SpriteRenderer& sprite, Node& node, const Mapping& map) {
+void SceneRenderer::CollectSprite(const SpriteRenderer& sprite, Node& node, const Mapping& map) {
     if (sprite.sprite.empty()) return;
     Vec3 at = node.Position();
     Vec3 scale = node.WorldScale();
     float w = sprite.size.x * scale.x, h = sprite.size.y * scale.y;
     SDL_FRect box = ToScreen(at.x - w / 2, at.y - h / 2, at.x + w / 2, at.y + h / 2, map);
-    DrawPicture(sprite.sprite, box, sprite.color, false, w < 0, h < 0);
+    CollectPicture(&sprite, sprite.sprite, box, sprite.color, false, w < 0, h < 0);
 }
 
-void SceneRenderer::DrawImage(Image& image, Node& node, const Mapping& map) {
+void SceneRenderer::CollectImage(Image& image, Node& node, const Mapping& map) {
     auto* rect = node.GetComponent<RectTransform>();
     if (!rect) return;
     Rect r = rect->WorldRect();
     SDL_FRect box = ToScreen(r.x, r.y, r.x + r.width, r.y + r.height, map);
-    DrawPicture(image.sprite, box, image.color, image.preserveAspect, r.width < 0, r.height < 0);
+    CollectPicture(&image, image.sprite, box, image.color, image.preserveAspect, r.width < 0, r.height < 0);
 }
 
-void SceneRenderer::DrawText(Text& text, Node& node, const Mapping& map) {
+void SceneRenderer::CollectText(Text& text, Node& node, const Mapping& map) {
     if (text.text.empty()) return;
     auto* rect = node.GetComponent<RectTransform>();
     Vec3 scale = node.WorldScale();
@@ -130,10 +222,12 @@ void SceneRenderer::DrawText(Text& text, Node& node, const Mapping& map) {
         Vec3 at = node.Position();
         box = ToScreen(at.x, at.y, at.x, at.y, map);
     }
-    texts_.Draw(text.text, style, box);
+    DrawCommand command;
+    command.source = &text;
+    if (texts_.Prepare(text.text, style, box, command)) frame_.push_back(command);
 }
 
-void SceneRenderer::DrawWorldText(const TextRenderer& text, Node& node, const Mapping& map) {
+void SceneRenderer::CollectWorldText(const TextRenderer& text, Node& node, const Mapping& map) {
     if (text.text.empty()) return;
     Vec3 at = node.Position();
     TextStyle style;
@@ -142,7 +236,9 @@ void SceneRenderer::DrawWorldText(const TextRenderer& text, Node& node, const Ma
     style.alignment = TextAnchor::MiddleCenter;
     style.wrap = false;
     style.color = text.color;
-    texts_.Draw(text.text, style, ToScreen(at.x, at.y, at.x, at.y, map));
+    DrawCommand command;
+    command.source = &text;
+    if (texts_.Prepare(text.text, style, ToScreen(at.x, at.y, at.x, at.y, map), command)) frame_.push_back(command);
 }
 
 }  // namespace torvane

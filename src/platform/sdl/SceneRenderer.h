@@ -5,13 +5,24 @@
 // of its colour without a picture) and Text / TextRenderer. World positions and scales go through
 // the world's OrthoCamera to pixels; SDL's y grows downward, the camera's upward.
 //
+// The frame is kept between renders and only the regions where the drawing commands changed are
+// painted again (see Damage.h). During a move that is a row of cards instead of the whole screen,
+// which is what a fill-bound GPU pays for. The frame is kept either on the output itself, when its
+// presenter keeps the pixels between presents, or in a texture that is then copied whole to the output;
+// a renderer without render targets paints every frame whole.
+//
 // Rendering only reads the scene, except that each canvas is laid out before its tree is drawn, so a
 // headless world that lays out only on demand still draws where its elements are.
 #pragma once
 
 #include "engine/Renderers.h"
+#include "platform/sdl/DrawCommand.h"
 
 #include <SDL.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
 
 namespace torvane {
 
@@ -26,11 +37,31 @@ class World;
 class SceneRenderer {
   public:
     SceneRenderer(SDL_Renderer* renderer, TextureCache& textures, TextPainter& texts);
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    enum class FrameKeeping {
+        None,     // every frame is painted whole onto the output
+        Texture,  // damage is painted in a texture, which is then copied whole to the output
+        Output,   // the output keeps its pixels between presents: damage is painted on it directly
+    };
 
     Color background{0, 0, 0, 1};
 
-    // Clears to `background` and draws the world; presenting is the caller's.
-    void Render(World& world);
+    // Draws the world. True when the output now holds a new frame, to be presented by the caller;
+    // false when nothing changed since the last render (the output is then left as it is), unless
+    // `always` asks for the frame to be put on the output anyway (an exposed window, a screenshot).
+    bool Render(World& world, bool always = false);
+    // The output regions holding new pixels after the last render: what a presenter must show.
+    const std::vector<SDL_Rect>& Changed() const { return changed_; }
+
+    void SetFrameKeeping(FrameKeeping keeping);
+    FrameKeeping Keeping() const { return keeping_; }
+    // The kept frame is no longer valid (its pixels were lost): paint the next one whole.
+    void Invalidate() { keptValid_ = false; }
+    // Output pixels painted by the last render (each damaged region counts once).
+    std::int64_t RepaintedPixels() const { return repaintedPixels_; }
 
   private:
     struct Mapping {
@@ -40,18 +71,30 @@ class SceneRenderer {
         float pixelsPerUnit;  // output pixels per world unit, vertically
     };
 
-    void DrawNode(Node& node, const Mapping& map);
-    void DrawSprite(const SpriteRenderer& sprite, Node& node, const Mapping& map);
-    void DrawImage(Image& image, Node& node, const Mapping& map);
-    void DrawText(Text& text, Node& node, const Mapping& map);
-    void DrawWorldText(const TextRenderer& text, Node& node, const Mapping& map);
-    void DrawPicture(const std::string& sprite, SDL_FRect box, Color color, bool preserveAspect, bool flipX,
-                     bool flipY);
+    void CollectNode(Node& node, const Mapping& map);
+    void CollectSprite(const SpriteRenderer& sprite, Node& node, const Mapping& map);
+    void CollectImage(Image& image, Node& node, const Mapping& map);
+    void CollectText(Text& text, Node& node, const Mapping& map);
+    void CollectWorldText(const TextRenderer& text, Node& node, const Mapping& map);
+    void CollectPicture(const void* source, const std::string& sprite, SDL_FRect box, Color color,
+                        bool preserveAspect, bool flipX, bool flipY);
     static SDL_FRect ToScreen(float minX, float minY, float maxX, float maxY, const Mapping& map);
+
+    bool KeepTextureOfSize(int width, int height);
+    void Paint(const SDL_Rect* region);
+    void ReleaseKept();
 
     SDL_Renderer* renderer_;
     TextureCache& textures_;
     TextPainter& texts_;
+    std::vector<DrawCommand> frame_;  // being collected
+    std::vector<DrawCommand> shown_;  // what the kept frame shows
+    std::vector<SDL_Rect> changed_;
+    SDL_Texture* kept_ = nullptr;
+    int keptWidth_ = 0, keptHeight_ = 0;  // of the kept frame, on the output or in `kept_`
+    bool keptValid_ = false;
+    FrameKeeping keeping_ = FrameKeeping::Texture;
+    std::int64_t repaintedPixels_ = 0;
 };
 
 }  // namespace torvane

@@ -281,19 +281,23 @@ SDL_Point TextPainter::Measure(const std::string& text, const TextStyle& style, 
     return block && block->texture ? SDL_Point{block->width, block->height} : SDL_Point{0, 0};
 }
 
-void TextPainter::Draw(const std::string& text, const TextStyle& style, const SDL_FRect& box) {
-    if (text.empty() || style.color.a <= 0) return;
+bool TextPainter::Prepare(const std::string& text, const TextStyle& style, const SDL_FRect& box,
+                          DrawCommand& command) {
+    if (text.empty() || style.color.a <= 0) return false;
     bool tint = false;
     Block* block = Compose(text, style, box.w, tint);
-    if (!block || !block->texture) return;
+    if (!block || !block->texture) return false;
     float x = box.x + (box.w - static_cast<float>(block->width)) * HorizontalFraction(style.alignment);
     float y = box.y + (box.h - static_cast<float>(block->height)) * VerticalFraction(style.alignment);
     // Whole pixels keep the glyphs as crisp as they were rendered.
-    SDL_Rect at{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), block->width, block->height};
-    if (tint) SDL_SetTextureColorMod(block->texture, Channel(style.color.r), Channel(style.color.g), Channel(style.color.b));
-    else SDL_SetTextureColorMod(block->texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(block->texture, Channel(style.color.a));
-    SDL_RenderCopy(renderer_, block->texture, nullptr, &at);
+    command.texture = block->texture;
+    command.box = {std::round(x), std::round(y), static_cast<float>(block->width), static_cast<float>(block->height)};
+    command.color = tint ? SDL_Color{Channel(style.color.r), Channel(style.color.g), Channel(style.color.b), 255}
+                         : SDL_Color{255, 255, 255, 255};
+    command.color.a = Channel(style.color.a);
+    command.blend = SDL_BLENDMODE_BLEND;
+    command.flip = SDL_FLIP_NONE;
+    return true;
 }
 
 void TextPainter::EndFrame() {

@@ -8,6 +8,7 @@
 
 #include "engine/Renderers.h"
 #include "engine/ui/TextAnchor.h"
+#include "platform/sdl/DrawCommand.h"
 #include "platform/sdl/FontLocator.h"
 #include "platform/sdl/RichText.h"
 
@@ -41,10 +42,10 @@ class TextPainter {
     // False when no font could be opened: every label then draws nothing (logged once).
     bool HasFont();
 
-    // Draws `text` inside `box` (screen pixels, y down). A box without width or height is a point the
-    // text is aligned around.
-    void Draw(const std::string& text, const TextStyle& style, const SDL_FRect& box);
-    // The composed size in pixels, as Draw would draw it.
+    // The command that draws `text` inside `box` (screen pixels, y down); false when there is nothing
+    // to draw. A box without width or height is a point the text is aligned around.
+    bool Prepare(const std::string& text, const TextStyle& style, const SDL_FRect& box, DrawCommand& command);
+    // The composed size in pixels, as Prepare would place it.
     SDL_Point Measure(const std::string& text, const TextStyle& style, float boxWidth);
 
     // Ends a frame: blocks unused for kKeepFrames frames are freed.

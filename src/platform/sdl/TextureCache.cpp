@@ -97,23 +97,39 @@ const SpriteTexture* TextureCache::Get(const std::string& sprite, float pixelWid
     if (!source->svg) return source->fixed.texture ? &source->fixed : nullptr;
     int bucket = exactSizes_ ? std::clamp(static_cast<int>(std::lround(pixelWidth)), 1, kLargestBucket)
                              : BucketFor(pixelWidth);
-    auto key = std::make_pair(sprite, bucket);
+    return Raster(sprite, *source, bucket, 0);
+}
+
+const SpriteTexture* TextureCache::GetSized(const std::string& sprite, int width, int height) {
+    const Source* source = Find(sprite);
+    if (!source) return nullptr;
+    if (!source->svg) return source->fixed.texture ? &source->fixed : nullptr;
+    return Raster(sprite, *source, std::clamp(width, 1, kLargestBucket), std::clamp(height, 1, kLargestBucket));
+}
+
+const SpriteTexture* TextureCache::Raster(const std::string& sprite, const Source& source, int width, int height) {
+    auto key = std::make_tuple(sprite, width, height);
     if (auto it = rasters_.find(key); it != rasters_.end()) return it->second.texture ? &it->second : nullptr;
-    SDL_RWops* rw = SDL_RWFromConstMem(source->bytes.data(), static_cast<int>(source->bytes.size()));
-    // Height 0 keeps the picture's proportions; a stretched image is stretched by the blit.
-    SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, bucket, 0) : nullptr;
+    SDL_RWops* rw = SDL_RWFromConstMem(source.bytes.data(), static_cast<int>(source.bytes.size()));
+    SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, width, 0) : nullptr;
     if (rw) SDL_RWclose(rw);
     ++rasterCount_;
-    SpriteTexture raster;
-    if (surface) {
-        raster = Upload(surface);
-    } else {
+    if (surface && height > 0 && surface->h != height) {
+        SDL_Surface* stretched = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, surface->format->format);
+        if (stretched && SDL_SoftStretchLinear(surface, nullptr, stretched, nullptr) == 0) {
+            SDL_FreeSurface(surface);
+            surface = stretched;
+        } else if (stretched) {
+            SDL_FreeSurface(stretched);
+        }
+    }
+    if (!surface) {
         Log::Error("render", "picture {} could not be rasterised: {}", sprite, SDL_GetError());
         missing_.insert(sprite);
         sources_.erase(sprite);
         return nullptr;
     }
-    auto& stored = rasters_.emplace(key, raster).first->second;
+    auto& stored = rasters_.emplace(key, Upload(surface)).first->second;
     return stored.texture ? &stored : nullptr;
 }
 

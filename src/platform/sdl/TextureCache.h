@@ -12,6 +12,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <tuple>
 #include <utility>
 
 namespace torvane {
@@ -31,6 +32,10 @@ class TextureCache {
 
     // The sprite for drawing `pixelWidth` wide, or nullptr when it cannot be loaded.
     const SpriteTexture* Get(const std::string& sprite, float pixelWidth);
+    // The sprite rasterised to exactly `width` x `height`, stretched where its proportions differ: a
+    // software blit of it is a copy, which also comes out the same under any clip (a stretching blit
+    // samples differently once clipped). A bitmap keeps its one size.
+    const SpriteTexture* GetSized(const std::string& sprite, int width, int height);
 
     // Rasterise at the exact drawn width instead of a size bucket: for the software renderer, whose
     // unscaled blits cost a fraction of scaled ones, at the price of a raster per size a tween passes.
@@ -50,12 +55,14 @@ class TextureCache {
     };
     const Source* Find(const std::string& sprite);
     SpriteTexture Upload(SDL_Surface* surface);
+    // Height 0 keeps the picture's proportions.
+    const SpriteTexture* Raster(const std::string& sprite, const Source& source, int width, int height);
 
     SDL_Renderer* renderer_;
     std::filesystem::path assets_;
     std::unordered_map<std::string, Source> sources_;
     std::unordered_set<std::string> missing_;
-    std::map<std::pair<std::string, int>, SpriteTexture> rasters_;
+    std::map<std::tuple<std::string, int, int>, SpriteTexture> rasters_;  // (path, width, height or 0)
     int rasterCount_ = 0;
     bool exactSizes_ = false;
 };

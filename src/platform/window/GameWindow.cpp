@@ -6,6 +6,7 @@
 #include "platform/sdl/Screenshot.h"
 #include "platform/sdl/TextPainter.h"
 #include "platform/sdl/TextureCache.h"
+#include "platform/window/Presenter.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -50,6 +51,8 @@ std::unique_ptr<GameWindow> GameWindow::Open(const Options& options) {
     w->texts_ = std::make_unique<TextPainter>(w->renderer_);
     w->scene_ = std::make_unique<SceneRenderer>(w->renderer_, *w->textures_, *w->texts_);
     w->scene_->background = {0.12f, 0.17f, 0.36f, 1};
+    w->presenter_ = Presenter::For(w->window_, w->renderer_, options.partialPresent);
+    if (w->presenter_->KeepsOutput()) w->scene_->SetFrameKeeping(SceneRenderer::FrameKeeping::Output);
     return w;
 }
 
@@ -65,6 +68,7 @@ std::filesystem::path GameWindow::UserDataFolder() {
 }
 
 GameWindow::~GameWindow() {
+    presenter_.reset();
     scene_.reset();
     texts_.reset();
     textures_.reset();
@@ -101,6 +105,12 @@ GameWindow::Events GameWindow::PumpEvents(World& world, int waitMilliseconds) {
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) events.resized = true;
                 if (e.window.event == SDL_WINDOWEVENT_EXPOSED) events.exposed = true;
+                break;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET:
+                // The kept frame lost its pixels.
+                scene_->Invalidate();
+                events.exposed = true;
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button == SDL_BUTTON_LEFT) input.PointerDown(0, ToScreen(e.button.x, e.button.y));
@@ -139,9 +149,9 @@ GameWindow::Events GameWindow::PumpEvents(World& world, int waitMilliseconds) {
     return events;
 }
 
-void GameWindow::Draw(World& world) { scene_->Render(world); }
+bool GameWindow::Draw(World& world, bool always) { return scene_->Render(world, always); }
 
-void GameWindow::Present() { SDL_RenderPresent(renderer_); }
+void GameWindow::Present() { presenter_->Present(scene_->Changed()); }
 
 bool GameWindow::SaveScreenshot(const std::filesystem::path& file) {
     std::error_code ignored;

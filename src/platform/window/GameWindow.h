@@ -16,6 +16,7 @@ struct SDL_Window;
 
 namespace torvane {
 
+class Presenter;
 class SceneRenderer;
 class TextPainter;
 class TextureCache;
@@ -27,6 +28,8 @@ public:
         int width = 540;
         int height = 960;
         bool softwareRenderer = false;
+        // Show only the changed parts of a frame where the output allows it (see Presenter.h).
+        bool partialPresent = true;
         std::filesystem::path assets;
         std::string title = "Torvane";
     };
@@ -55,7 +58,9 @@ public:
     // when asked to (0: do not wait).
     Events PumpEvents(World& world, int waitMilliseconds);
 
-    void Draw(World& world);
+    // Draws the world; true when there is a new frame to present (or `always`, which puts the
+    // current frame on the output even when nothing changed).
+    bool Draw(World& world, bool always = false);
     void Present();
     // The frame drawn last, before it was presented; false (logged) when it cannot be written.
     bool SaveScreenshot(const std::filesystem::path& file);
@@ -71,6 +76,7 @@ private:
     std::unique_ptr<TextureCache> textures_;
     std::unique_ptr<TextPainter> texts_;
     std::unique_ptr<SceneRenderer> scene_;
+    std::unique_ptr<Presenter> presenter_;
 };
 
 }  // namespace torvane

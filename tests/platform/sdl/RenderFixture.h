@@ -61,7 +61,7 @@ class RenderFixture : public ::testing::Test {
 
     // Renders one frame and returns its pixels read back from the renderer.
     SurfacePtr Frame() {
-        scene->Render(world);
+        scene->Render(world, true);
         return Screenshot::Capture(renderer);
     }
 

@@ -1,0 +1,111 @@
+#include "platform/window/Presenter.h"
+
+#include "engine/Log.h"
+
+#include <SDL_syswm.h>
+
+#include <cstring>
+
+namespace torvane {
+namespace {
+
+class SwapPresenter final : public Presenter {
+  public:
+    explicit SwapPresenter(SDL_Renderer* renderer) : renderer_(renderer) {}
+    bool KeepsOutput() const override { return false; }
+    void Present(const std::vector<SDL_Rect>&) override { SDL_RenderPresent(renderer_); }
+    const char* Name() const override { return "swap"; }
+
+  private:
+    SDL_Renderer* renderer_;
+};
+
+// The software renderer draws straight into the window surface, which stays as it is between updates.
+class WindowSurfacePresenter final : public Presenter {
+  public:
+    WindowSurfacePresenter(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {}
+    bool KeepsOutput() const override { return true; }
+    void Present(const std::vector<SDL_Rect>& regions) override {
+        SDL_RenderFlush(renderer_);
+        if (!regions.empty() &&
+            SDL_UpdateWindowSurfaceRects(window_, regions.data(), static_cast<int>(regions.size())) != 0)
+            SDL_RenderPresent(renderer_);
+    }
+    const char* Name() const override { return "window surface"; }
+
+  private:
+    SDL_Window* window_;
+    SDL_Renderer* renderer_;
+};
+
+#if defined(SDL_VIDEO_DRIVER_X11)
+// GLX entry points, fetched through SDL so the game links no GL library of its own.
+using GetCurrentDrawableFn = unsigned long (*)();
+using QueryExtensionsStringFn = const char* (*)(Display*, int);
+using CopySubBufferFn = void (*)(Display*, unsigned long, int, int, int, int);
+
+class GlxSubBufferPresenter final : public Presenter {
+  public:
+    static std::unique_ptr<Presenter> Probe(SDL_Window* window, SDL_Renderer* renderer) {
+        SDL_RendererInfo info{};
+        if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strcmp(info.name, "opengl") != 0) return nullptr;
+        SDL_SysWMinfo wm;
+        SDL_VERSION(&wm.version);
+        if (!SDL_GetWindowWMInfo(window, &wm) || wm.subsystem != SDL_SYSWM_X11 || !SDL_GL_GetCurrentContext())
+            return nullptr;
+        auto drawable = reinterpret_cast<GetCurrentDrawableFn>(SDL_GL_GetProcAddress("glXGetCurrentDrawable"));
+        auto extensions =
+            reinterpret_cast<QueryExtensionsStringFn>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
+        auto copy = reinterpret_cast<CopySubBufferFn>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
+        if (!drawable || !extensions || !copy) return nullptr;
+        Display* display = wm.info.x11.display;
+        const char* names = extensions(display, DefaultScreen(display));
+        unsigned long current = drawable();
+        if (!names || !HasExtension(names, "GLX_MESA_copy_sub_buffer") || current == 0) return nullptr;
+        return std::unique_ptr<Presenter>(new GlxSubBufferPresenter(renderer, display, current, copy));
+    }
+
+    bool KeepsOutput() const override { return true; }
+    void Present(const std::vector<SDL_Rect>& regions) override {
+        SDL_RenderFlush(renderer_);
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+        // GL counts rows from the bottom.
+        for (const SDL_Rect& r : regions) copy_(display_, drawable_, r.x, h - r.y - r.h, r.w, r.h);
+    }
+    const char* Name() const override { return "GLX sub-buffer copy"; }
+
+  private:
+    GlxSubBufferPresenter(SDL_Renderer* renderer, Display* display, unsigned long drawable, CopySubBufferFn copy)
+        : renderer_(renderer), display_(display), drawable_(drawable), copy_(copy) {}
+
+    static bool HasExtension(const char* names, const char* wanted) {
+        std::size_t n = std::strlen(wanted);
+        for (const char* at = std::strstr(names, wanted); at; at = std::strstr(at + 1, wanted))
+            if ((at == names || at[-1] == ' ') && (at[n] == ' ' || at[n] == '\0')) return true;
+        return false;
+    }
+
+    SDL_Renderer* renderer_;
+    Display* display_;
+    unsigned long drawable_;
+    CopySubBufferFn copy_;
+};
+#endif
+
+}  // namespace
+
+std::unique_ptr<Presenter> Presenter::For(SDL_Window* window, SDL_Renderer* renderer, bool partial) {
+    std::unique_ptr<Presenter> chosen;
+    SDL_RendererInfo info{};
+    bool software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    if (partial && software) chosen = std::make_unique<WindowSurfacePresenter>(window, renderer);
+#if defined(SDL_VIDEO_DRIVER_X11)
+    if (partial && !chosen) chosen = GlxSubBufferPresenter::Probe(window, renderer);
+#endif
+    if (!chosen) chosen = std::make_unique<SwapPresenter>(renderer);
+    Log::Info("window", "presenting by {}", chosen->Name());
+    return chosen;
+}
+
+}  // namespace torvane

@@ -1,0 +1,130 @@
+// A frame repainted only where it changed must look exactly like the same frame painted whole. Each
+// step changes the scene the way the game does; the kept frame (in a texture, or on the output
+// itself) is compared pixel for pixel with a second renderer that paints everything every time.
+#include "RenderFixture.h"
+
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+#include <functional>
+#include <string>
+
+namespace torvane::test {
+namespace {
+
+using Keeping = SceneRenderer::FrameKeeping;
+
+struct Reference {
+    SDL_Surface* target;
+    SDL_Renderer* renderer;
+    std::unique_ptr<TextureCache> textures;
+    std::unique_ptr<TextPainter> texts;
+    std::unique_ptr<SceneRenderer> scene;
+
+    Reference(int w, int h, Color background) {
+        target = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        renderer = SDL_CreateSoftwareRenderer(target);
+        textures = std::make_unique<TextureCache>(renderer, TORVANE_SOURCE_DIR "/assets");
+        textures->SetExactSizes(true);
+        texts = std::make_unique<TextPainter>(renderer);
+        scene = std::make_unique<SceneRenderer>(renderer, *textures, *texts);
+        scene->background = background;
+        scene->SetFrameKeeping(Keeping::None);
+    }
+    ~Reference() {
+        scene.reset(), texts.reset(), textures.reset();
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(target);
+    }
+};
+
+int DifferentPixels(SDL_Surface* a, SDL_Surface* b) {
+    int n = 0;
+    for (int y = 0; y < a->h; ++y)
+        for (int x = 0; x < a->w; ++x) n += !(PixelAt(a, x, y) == PixelAt(b, x, y));
+    return n;
+}
+
+class KeptFrameTest : public RenderFixture, public ::testing::WithParamInterface<Keeping> {
+  protected:
+    Node& Element(const char* name, Vec2 centre, Vec2 size, Node* parent = nullptr) {
+        Node& node = world.CreateNode(name, parent);
+        node.AddComponent<RectTransform>().Pin({0.5f, 0.5f}, size, centre);
+        return node;
+    }
+};
+
+TEST_P(KeptFrameTest, LooksExactlyLikeTheFramePaintedWhole) {
+    textures->SetExactSizes(true);  // as the software window does
+    scene->SetFrameKeeping(GetParam());
+    Reference whole(kWidth, kHeight, scene->background);
+
+    Node& tray = Element("Tray", {0, 0}, {180, 80});
+    tray.AddComponent<Image>("UI/Art/UI/BoardBg");
+    Node& cardA = Element("CardA", {-40, 0}, {36, 42});
+    cardA.AddComponent<Image>("UI/Art/Card/CoinBg");
+    Element("Face", {0, 0}, {24, 24}, &cardA).AddComponent<Image>("UI/Art/Card/Coin3").preserveAspect = true;
+    Node& cardB = Element("CardB", {-10, 0}, {36, 42});
+    cardB.AddComponent<Image>("UI/Art/Card/SpearBg");
+    auto& fill = Element("Fill", {50, 20}, {30, 20}).AddComponent<Image>();
+    fill.color = {0.2f, 0.8f, 0.3f, 0.6f};
+    auto& label = Element("Label", {40, -25}, {100, 30}).AddComponent<Text>("Score 10", 16);
+    label.alignment = TextAnchor::MiddleCenter;
+    Node& spriteNode = world.CreateNode("Sprite");
+    spriteNode.SetPosition({70, -10, 0});
+    auto& sprite = spriteNode.AddComponent<SpriteRenderer>("UI/Art/Card/ShieldBg", Vec2{20, 24});
+
+    const std::vector<std::pair<std::string, std::function<void()>>> steps = {
+        {"first frame", [] {}},
+        {"nothing changed", [] {}},
+        {"a card slides a fraction of a pixel", [&] { cardA.SetLocalPosition(cardA.LocalPosition() + Vec3{13.4f, 0.3f, 0}); }},
+        {"it slides on over its neighbour", [&] { cardA.SetLocalPosition(cardA.LocalPosition() + Vec3{17.7f, 0, 0}); }},
+        {"the neighbour comes to the front", [&] { cardB.SetAsLastSibling(); }},
+        {"a label counts up", [&] { label.text = "Score 120"; }},
+        {"a fill fades", [&] { fill.color.a = 0.25f; }},
+        {"a sprite grows", [&] { spriteNode.SetLocalScale({1.37f, 1.37f, 1}); }},
+        {"a sprite is tinted", [&] { sprite.color = {1, 0.5f, 0.5f, 1}; }},
+        {"a card is hidden", [&] { cardB.SetActive(false); }},
+        {"a card is destroyed", [&] { cardA.Destroy(); world.Step(); }},
+        {"a card is added", [&] { Element("CardC", {-60, 20}, {36, 42}).AddComponent<Image>("UI/Art/Card/ShieldBg"); }},
+        {"the card comes back", [&] { cardB.SetActive(true); }},
+    };
+    for (const auto& [name, change] : steps) {
+        change();
+        bool drawn = scene->Render(world);
+        if (name == "nothing changed") {
+            EXPECT_FALSE(drawn) << "an unchanged frame is not drawn again";
+            EXPECT_EQ(scene->RepaintedPixels(), 0);
+        } else if (name != "first frame") {
+            EXPECT_TRUE(drawn) << name;
+            EXPECT_LT(scene->RepaintedPixels(), kWidth * kHeight) << name << ": repainted whole";
+        }
+        SurfacePtr kept = Screenshot::Capture(renderer);
+        whole.scene->Render(world);
+        SurfacePtr reference = Screenshot::Capture(whole.renderer);
+        ASSERT_TRUE(kept && reference);
+        EXPECT_EQ(DifferentPixels(kept.get(), reference.get()), 0) << "after: " << name;
+    }
+}
+
+TEST_P(KeptFrameTest, LostFrameIsPaintedWholeAgain) {
+    scene->SetFrameKeeping(GetParam());
+    auto& fill = Element("Fill", {0, 0}, {40, 40}).AddComponent<Image>();
+    fill.color = {1, 0, 0, 1};
+    scene->Render(world);
+    SDL_FillRect(target, nullptr, 0);  // the output forgets everything
+    scene->Invalidate();
+    if (GetParam() == Keeping::Texture) SDL_SetRenderTarget(renderer, nullptr);
+    EXPECT_TRUE(scene->Render(world));
+    EXPECT_EQ(scene->RepaintedPixels(), kWidth * kHeight);
+    SurfacePtr frame = Screenshot::Capture(renderer);
+    EXPECT_EQ(PixelAt(frame.get(), 100, 50), (Rgb{255, 0, 0}));
+    EXPECT_EQ(PixelAt(frame.get(), 5, 5), kBackground);
+}
+
+INSTANTIATE_TEST_SUITE_P(, KeptFrameTest, ::testing::Values(Keeping::Texture, Keeping::Output),
+                         [](const auto& info) { return info.param == Keeping::Texture ? "InATexture" : "OnTheOutput"; });
+
+}  // namespace
+}  // namespace torvane::test
