@@ -43,12 +43,13 @@ bool Animating(World& world) {
 struct FrameStats {
     std::vector<double> moving;  // milliseconds of step + draw + present
     double firstFrame = -1;
+    std::int64_t firstFrameUnixMs = 0;  // for timing from outside, from before the process started
     void Print(int moves) const {
         std::vector<double> sorted = moving;
         std::sort(sorted.begin(), sorted.end());
         auto at = [&](double q) { return sorted.empty() ? 0.0 : sorted[static_cast<std::size_t>(q * (sorted.size() - 1))]; };
-        fmt::print("autoplay: {} moves, {} frames while moving, median {:.2f} ms, p90 {:.2f} ms, first frame after {:.0f} ms\n",
-                   moves, sorted.size(), at(0.5), at(0.9), firstFrame);
+        fmt::print("autoplay: {} moves, {} frames while moving, median {:.2f} ms, p90 {:.2f} ms, first frame after {:.0f} ms (unix ms {})\n",
+                   moves, sorted.size(), at(0.5), at(0.9), firstFrame, firstFrameUnixMs);
     }
 };
 
@@ -139,8 +140,11 @@ int RunGame(const GameOptions& options) {
             if (window->Draw(world, whole)) {
                 if (screenshot) window->SaveScreenshot(shots / fmt::format("screenshot-{}.png", ++screenshots));
                 window->Present();
-                if (stats.firstFrame < 0)
+                if (stats.firstFrame < 0) {
                     stats.firstFrame = std::chrono::duration<double, std::milli>(Clock::now() - launched).count();
+                    stats.firstFrameUnixMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                 std::chrono::system_clock::now().time_since_epoch()).count();
+                }
                 if (autoplayer && boardMoving)
                     stats.moving.push_back(std::chrono::duration<double, std::milli>(Clock::now() - frameStart).count());
             }
