@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace torvane {
 namespace {
@@ -77,6 +78,9 @@ bool SceneRenderer::Render(World& world, bool always) {
         keptWidth_ = outW, keptHeight_ = outH;  // a resized output lost its pixels
         keptValid_ = false;
     }
+    SDL_Color bg = ToSdl(background);
+    if (std::memcmp(&bg, &paintedBackground_, sizeof bg) != 0) keptValid_ = false;
+    paintedBackground_ = bg;
     if (keeping_ == FrameKeeping::None) {
         std::swap(shown_, frame_);
         Paint(nullptr);

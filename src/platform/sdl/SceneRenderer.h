@@ -90,6 +90,7 @@ class SceneRenderer {
     std::vector<DrawCommand> frame_;  // being collected
     std::vector<DrawCommand> shown_;  // what the kept frame shows
     std::vector<SDL_Rect> changed_;
+    SDL_Color paintedBackground_{};
     SDL_Texture* kept_ = nullptr;
     int keptWidth_ = 0, keptHeight_ = 0;  // of the kept frame, on the output or in `kept_`
     bool keptValid_ = false;

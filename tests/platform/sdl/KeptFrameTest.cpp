@@ -75,30 +75,37 @@ TEST_P(KeptFrameTest, LooksExactlyLikeTheFramePaintedWhole) {
     spriteNode.SetPosition({70, -10, 0});
     auto& sprite = spriteNode.AddComponent<SpriteRenderer>("UI/Art/Card/ShieldBg", Vec2{20, 24});
 
-    const std::vector<std::pair<std::string, std::function<void()>>> steps = {
-        {"first frame", [] {}},
-        {"nothing changed", [] {}},
-        {"a card slides a fraction of a pixel", [&] { cardA.SetLocalPosition(cardA.LocalPosition() + Vec3{13.4f, 0.3f, 0}); }},
-        {"it slides on over its neighbour", [&] { cardA.SetLocalPosition(cardA.LocalPosition() + Vec3{17.7f, 0, 0}); }},
-        {"the neighbour comes to the front", [&] { cardB.SetAsLastSibling(); }},
-        {"a label counts up", [&] { label.text = "Score 120"; }},
-        {"a fill fades", [&] { fill.color.a = 0.25f; }},
-        {"a sprite grows", [&] { spriteNode.SetLocalScale({1.37f, 1.37f, 1}); }},
-        {"a sprite is tinted", [&] { sprite.color = {1, 0.5f, 0.5f, 1}; }},
-        {"a card is hidden", [&] { cardB.SetActive(false); }},
-        {"a card is destroyed", [&] { cardA.Destroy(); world.Step(); }},
-        {"a card is added", [&] { Element("CardC", {-60, 20}, {36, 42}).AddComponent<Image>("UI/Art/Card/ShieldBg"); }},
-        {"the card comes back", [&] { cardB.SetActive(true); }},
+    enum Repaint { Nothing, Part, Whole };
+    struct Step {
+        std::string name;
+        std::function<void()> change;
+        Repaint repaint;
     };
-    for (const auto& [name, change] : steps) {
-        change();
-        bool drawn = scene->Render(world);
-        if (name == "nothing changed") {
-            EXPECT_FALSE(drawn) << "an unchanged frame is not drawn again";
-            EXPECT_EQ(scene->RepaintedPixels(), 0);
-        } else if (name != "first frame") {
-            EXPECT_TRUE(drawn) << name;
-            EXPECT_LT(scene->RepaintedPixels(), kWidth * kHeight) << name << ": repainted whole";
+    const std::vector<Step> steps{
+        {"first frame", [] {}, Whole},
+        {"nothing changed", [] {}, Nothing},
+        {"a card slides a fraction of a pixel", [&] { cardA.SetLocalPosition(cardA.LocalPosition() + Vec3{13.4f, 0.3f, 0}); }, Part},
+        {"it slides on over its neighbour", [&] { cardA.SetLocalPosition(cardA.LocalPosition() + Vec3{17.7f, 0, 0}); }, Part},
+        {"the neighbour comes to the front", [&] { cardB.SetAsLastSibling(); }, Part},
+        {"a label counts up", [&] { label.text = "Score 120"; }, Part},
+        {"a fill fades", [&] { fill.color.a = 0.25f; }, Part},
+        {"a sprite grows", [&] { spriteNode.SetLocalScale({1.37f, 1.37f, 1}); }, Part},
+        {"a sprite is tinted", [&] { sprite.color = {1, 0.5f, 0.5f, 1}; }, Part},
+        {"a card is hidden", [&] { cardB.SetActive(false); }, Part},
+        {"a card is destroyed", [&] { cardA.Destroy(); world.Step(); }, Part},
+        {"a card is added", [&] { Element("CardC", {-60, 20}, {36, 42}).AddComponent<Image>("UI/Art/Card/ShieldBg"); }, Part},
+        {"the card comes back", [&] { cardB.SetActive(true); }, Part},
+        {"the background changes", [&] { scene->background = whole.scene->background = {0.5f, 0.1f, 0.1f, 1}; }, Whole},
+    };
+    for (const Step& step : steps) {
+        const std::string& name = step.name;
+        step.change();
+        EXPECT_EQ(scene->Render(world), step.repaint != Nothing) << name;
+        std::int64_t repainted = scene->RepaintedPixels(), all = kWidth * kHeight;
+        switch (step.repaint) {
+            case Nothing: EXPECT_EQ(repainted, 0) << name; break;
+            case Part: EXPECT_TRUE(repainted > 0 && repainted < all) << name << ": " << repainted << " pixels"; break;
+            case Whole: EXPECT_EQ(repainted, all) << name; break;
         }
         SurfacePtr kept = Screenshot::Capture(renderer);
         whole.scene->Render(world);
