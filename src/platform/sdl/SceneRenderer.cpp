@@ -69,6 +69,7 @@ bool SceneRenderer::Render(World& world, bool always) {
     frame_.clear();
     CollectNode(world.Root(), map);
     texts_.EndFrame();
+    textures_.EndFrame();
     const SDL_Rect screen{0, 0, outW, outH};
     changed_.clear();
     repaintedPixels_ = 0;

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 namespace torvane {
 namespace {
@@ -109,7 +110,10 @@ const SpriteTexture* TextureCache::GetSized(const std::string& sprite, int width
 
 const SpriteTexture* TextureCache::Raster(const std::string& sprite, const Source& source, int width, int height) {
     auto key = std::make_tuple(sprite, width, height);
-    if (auto it = rasters_.find(key); it != rasters_.end()) return it->second.texture ? &it->second : nullptr;
+    if (auto it = rasters_.find(key); it != rasters_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.texture ? &it->second : nullptr;
+    }
     SDL_RWops* rw = SDL_RWFromConstMem(source.bytes.data(), static_cast<int>(source.bytes.size()));
     SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, width, 0) : nullptr;
     if (rw) SDL_RWclose(rw);
@@ -130,7 +134,24 @@ const SpriteTexture* TextureCache::Raster(const std::string& sprite, const Sourc
         return nullptr;
     }
     auto& stored = rasters_.emplace(key, Upload(surface)).first->second;
+    stored.lastUsed = frame_;
+    bytes_ += std::size_t(stored.width) * std::size_t(stored.height) * 4;
     return stored.texture ? &stored : nullptr;
+}
+
+void TextureCache::EndFrame() {
+    ++frame_;
+    if (bytes_ <= budget_) return;
+    std::vector<decltype(rasters_)::iterator> idle;
+    for (auto it = rasters_.begin(); it != rasters_.end(); ++it)
+        if (frame_ - it->second.lastUsed > kKeepFrames) idle.push_back(it);
+    std::sort(idle.begin(), idle.end(), [](auto a, auto b) { return a->second.lastUsed < b->second.lastUsed; });
+    for (auto it : idle) {
+        if (bytes_ <= budget_) break;
+        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        bytes_ -= std::size_t(it->second.width) * std::size_t(it->second.height) * 4;
+        rasters_.erase(it);
+    }
 }
 
 }  // namespace torvane

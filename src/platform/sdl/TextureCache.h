@@ -3,10 +3,14 @@
 // An SVG is rasterised at the width it is drawn, rounded up to the next of a ladder of sizes about 19%
 // apart, so a card scaled by a tween reuses one raster for many frames while staying sharp; a texture
 // is kept per (path, size). A missing or broken picture is logged once and then drawn as nothing.
+// Rasters beyond a memory budget are freed, those unused longest first, once they have not been drawn
+// for kKeepFrames frames: a texture of the frame on screen, or of the one before, is never freed.
 #pragma once
 
 #include <SDL.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -21,6 +25,7 @@ struct SpriteTexture {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;  // of the raster; its ratio is the picture's
     bool opaque = false;        // no transparent pixel: drawn without blending when untinted
+    std::uint64_t lastUsed = 0;  // the frame it was last asked for
 };
 
 class TextureCache {
@@ -47,6 +52,14 @@ class TextureCache {
     // How many rasters were made so far (tests watch the cache work).
     int RasterCount() const { return rasterCount_; }
 
+    // Ends a frame: rasters over the budget are freed.
+    void EndFrame();
+    void SetBudget(std::size_t bytes) { budget_ = bytes; }
+    // Bytes of the rasters held now.
+    std::size_t Bytes() const { return bytes_; }
+    static constexpr std::uint64_t kKeepFrames = 30;
+    static constexpr std::size_t kDefaultBudget = 16 << 20;
+
   private:
     struct Source {
         bool svg = false;
@@ -65,6 +78,8 @@ class TextureCache {
     std::map<std::tuple<std::string, int, int>, SpriteTexture> rasters_;  // (path, width, height or 0)
     int rasterCount_ = 0;
     bool exactSizes_ = false;
+    std::uint64_t frame_ = 0;
+    std::size_t bytes_ = 0, budget_ = kDefaultBudget;
 };
 
 }  // namespace torvane

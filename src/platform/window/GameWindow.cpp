@@ -12,6 +12,8 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
+
 namespace torvane {
 
 std::unique_ptr<GameWindow> GameWindow::Open(const Options& options) {
@@ -149,7 +151,12 @@ GameWindow::Events GameWindow::PumpEvents(World& world, int waitMilliseconds) {
     return events;
 }
 
-bool GameWindow::Draw(World& world, bool always) { return scene_->Render(world, always); }
+bool GameWindow::Draw(World& world, bool always) {
+    // Pictures grow with the window: room for about eight screenfuls of rasters.
+    Vec2 pixels = PixelSize();
+    textures_->SetBudget(std::max(TextureCache::kDefaultBudget, static_cast<std::size_t>(pixels.x * pixels.y) * 4 * 8));
+    return scene_->Render(world, always);
+}
 
 void GameWindow::Present() { presenter_->Present(scene_->Changed()); }
 

@@ -162,6 +162,35 @@ TEST_F(SceneRendererTest, SpriteIsRasterisedOnceForRepeatedFrames) {
     EXPECT_EQ(textures->RasterCount(), 2);
 }
 
+TEST_F(SceneRendererTest, RastersOverTheBudgetAreFreedButNotThoseOnScreen) {
+    textures->SetExactSizes(true);  // a raster for every size a tween passes
+    constexpr std::size_t kBudget = 256 * 1024;
+    textures->SetBudget(kBudget);
+    Node& still = Element("Still", {-50, 0}, {60, 70});
+    still.AddComponent<Image>("UI/Art/Card/CoinBg");
+    Node& growing = Element("Growing", {50, 0}, {40, 46});
+    growing.AddComponent<Image>("UI/Art/Card/SpearBg");
+    Frame();
+    int first = textures->RasterCount();
+    std::size_t most = 0, made = 0;
+    for (int i = 0; i < 400; ++i) {
+        float scale = 0.5f + i * 0.01f;  // up to 180 x 207 pixels
+        growing.SetLocalScale({scale, scale, 1});
+        Frame();
+        most = std::max(most, textures->Bytes());
+        made += std::size_t(40 * scale) * std::size_t(46 * scale) * 4;
+    }
+    EXPECT_GT(textures->RasterCount(), first + 300) << "a raster for each width";
+    // Held beyond the budget: at most the sizes of the last kKeepFrames frames.
+    std::size_t allowed = kBudget + (TextureCache::kKeepFrames + 2) * 181 * 208 * 4;
+    EXPECT_LT(most, allowed);
+    EXPECT_LT(allowed, made / 2) << "the test would not see rasters kept for ever";
+    int before = textures->RasterCount();
+    SurfacePtr frame = Frame();
+    EXPECT_EQ(textures->RasterCount(), before) << "the pictures on screen were kept";
+    EXPECT_GT(Ink(frame.get(), 20, 20, 80, 80), 50 * 60) << "the still card is drawn";
+}
+
 TEST_F(SceneRendererTest, PictureNotDrawnIsNotLoaded) {
     Node& node = Element("Card", {0, 0}, {60, 70});
     node.AddComponent<Image>("UI/Art/Card/CoinBg");
