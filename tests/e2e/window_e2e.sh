@@ -3,11 +3,12 @@
 # start screen, the play button, the tutorial's skip, the dealt board, drags until a move is taken,
 # and checks what the game's own screenshots show (software renderer: exact pixels) and what it
 # stored in prefs.sqlite; at the end, that the window on the X screen shows exactly the frame the game
-# drew (frames are presented in parts). Usage: window_e2e.sh path/to/torvane [software|gl]
+# drew. Usage: window_e2e.sh path/to/torvane [software|gl] [game options, e.g. --whole-frames]
 set -euo pipefail
 
 game=$1
 renderer=${2:-software}
+shift $(($# < 2 ? $# : 2))
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 pixels() { python3 "$here/png_pixels.py" "$@"; }
@@ -35,7 +36,7 @@ case "$renderer" in
   *) fail "unknown renderer $renderer" ;;
 esac
 
-"$game" $renderer_flag --log --window 540x960 --seed 7 --data-dir "$work/data" --screenshot-dir "$work/shots" \
+"$game" $renderer_flag "$@" --log --window 540x960 --seed 7 --data-dir "$work/data" --screenshot-dir "$work/shots" \
   >"$work/game.log" 2>&1 &
 game_pid=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Torvane$' | head -n 1) || fail "no game window"
