@@ -162,28 +162,32 @@ void SceneRenderer::CollectPicture(const void* source, const std::string& sprite
         frame_.push_back(command);
         return;
     }
-    float drawnWidth = box.w;
-    const SpriteTexture* tex = textures_.Get(sprite, drawnWidth);
-    if (!tex) return;
-    if (preserveAspect && tex->width > 0 && tex->height > 0) {
-        float aspect = static_cast<float>(tex->width) / static_cast<float>(tex->height);
-        float w = std::min(box.w, box.h * aspect);
-        float h = w / aspect;
+    auto fit = [&](float aspect) {
+        float w = std::min(box.w, box.h * aspect), h = w / aspect;
         box = {box.x + (box.w - w) / 2, box.y + (box.h - h) / 2, w, h};
-        // Fitting can shrink the width into a smaller raster; ask again so the cache keys on what is drawn.
-        if (TextureCache::BucketFor(w) != TextureCache::BucketFor(drawnWidth)) tex = textures_.Get(sprite, w);
-        if (!tex) return;
-    }
+    };
+    const SpriteTexture* tex = nullptr;
     if (textures_.ExactSizes()) {
         // The software renderer copies a raster of the drawn size, on whole pixels, instead of
-        // stretching one: a fraction of the cost, and the same pixels under any clip. A raster within
-        // two pixels of the box is used at its own size, a box of other proportions gets its own.
-        if (std::abs(box.w - tex->width) > 2 || std::abs(box.h - tex->height) > 2) {
-            tex = textures_.GetSized(sprite, static_cast<int>(std::lround(box.w)), static_cast<int>(std::lround(box.h)));
-            if (!tex) return;
-        }
+        // stretching one: a fraction of the cost, and the same pixels under any clip. A box within two
+        // pixels of the picture's proportions uses its natural raster, others get one of their own.
+        float aspect = textures_.Aspect(sprite);
+        if (aspect <= 0) return;
+        if (preserveAspect) fit(aspect);
+        int w = static_cast<int>(std::lround(box.w)), h = static_cast<int>(std::lround(box.h));
+        tex = std::abs(std::lround(w / aspect) - h) <= 2 ? textures_.Get(sprite, static_cast<float>(w))
+                                                         : textures_.GetSized(sprite, w, h);
+        if (!tex) return;
         box = {std::round(box.x + (box.w - tex->width) / 2), std::round(box.y + (box.h - tex->height) / 2),
                static_cast<float>(tex->width), static_cast<float>(tex->height)};
+    } else {
+        if (preserveAspect) {
+            float aspect = textures_.Aspect(sprite);
+            if (aspect <= 0) return;
+            fit(aspect);
+        }
+        tex = textures_.Get(sprite, box.w);
+        if (!tex) return;
     }
     command.texture = tex->texture;
     command.box = box;

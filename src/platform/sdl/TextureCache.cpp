@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -55,6 +56,27 @@ bool IsOpaque(SDL_Surface* surface) {
     return opaque;
 }
 
+// The proportions an SVG declares on its root element: width and height, else its viewBox; 0 when
+// neither is there.
+float SvgAspect(const std::string& svg) {
+    std::size_t open = svg.find("<svg");
+    if (open == std::string::npos) return 0;
+    std::string root = svg.substr(open, svg.find('>', open) - open);
+    auto attribute = [&](const char* name) -> std::string {
+        std::string key = std::string(" ") + name + "=\"";
+        std::size_t at = root.find(key);
+        if (at == std::string::npos) return {};
+        at += key.size();
+        return root.substr(at, root.find('"', at) - at);
+    };
+    float w = std::strtof(attribute("width").c_str(), nullptr), h = std::strtof(attribute("height").c_str(), nullptr);
+    if (w > 0 && h > 0) return w / h;
+    float x = 0, y = 0;
+    std::istringstream box(attribute("viewBox"));
+    if (box >> x >> y >> w >> h && w > 0 && h > 0) return w / h;
+    return 0;
+}
+
 }  // namespace
 
 SpriteTexture TextureCache::Upload(SDL_Surface* surface) {
@@ -71,7 +93,7 @@ SpriteTexture TextureCache::Upload(SDL_Surface* surface) {
     return out;
 }
 
-const TextureCache::Source* TextureCache::Find(const std::string& sprite) {
+TextureCache::Source* TextureCache::Find(const std::string& sprite) {
     if (auto it = sources_.find(sprite); it != sources_.end()) return &it->second;
     if (missing_.count(sprite)) return nullptr;
     std::filesystem::path svg = assets_ / (sprite + ".svg");
@@ -82,8 +104,10 @@ const TextureCache::Source* TextureCache::Find(const std::string& sprite) {
         bytes << in.rdbuf();
         source.svg = true;
         source.bytes = bytes.str();
+        source.aspect = SvgAspect(source.bytes);
     } else if (SDL_Surface* bitmap = IMG_Load(png.string().c_str())) {
         source.fixed = Upload(bitmap);
+        if (source.fixed.height > 0) source.aspect = float(source.fixed.width) / float(source.fixed.height);
     } else {
         Log::Error("render", "picture {} not found under {}", sprite, assets_.string());
         missing_.insert(sprite);
@@ -99,6 +123,19 @@ const SpriteTexture* TextureCache::Get(const std::string& sprite, float pixelWid
     int bucket = exactSizes_ ? std::clamp(static_cast<int>(std::lround(pixelWidth)), 1, kLargestBucket)
                              : BucketFor(pixelWidth);
     return Raster(sprite, *source, bucket, 0);
+}
+
+float TextureCache::Aspect(const std::string& sprite) {
+    Source* source = Find(sprite);
+    if (!source) return 0;
+    if (source->aspect <= 0) {
+        // No declared size: take it from a raster.
+        const SpriteTexture* raster = Raster(sprite, *source, 256, 0);
+        source = Find(sprite);
+        if (!raster || !source || raster->height <= 0) return 0;
+        source->aspect = float(raster->width) / float(raster->height);
+    }
+    return source->aspect;
 }
 
 const SpriteTexture* TextureCache::GetSized(const std::string& sprite, int width, int height) {

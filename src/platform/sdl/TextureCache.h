@@ -47,6 +47,9 @@ class TextureCache {
     void SetExactSizes(bool exact) { exactSizes_ = exact; }
     bool ExactSizes() const { return exactSizes_; }
 
+    // Width over height of the picture as drawn unstretched, or 0 when it cannot be loaded.
+    float Aspect(const std::string& sprite);
+
     // The raster width used for a drawn width.
     static int BucketFor(float pixelWidth);
     // How many rasters were made so far (tests watch the cache work).
@@ -65,8 +68,9 @@ class TextureCache {
         bool svg = false;
         std::string bytes;  // the SVG text, kept so another size needs no file access
         SpriteTexture fixed;  // a bitmap has one size
+        float aspect = 0;     // width over height
     };
-    const Source* Find(const std::string& sprite);
+    Source* Find(const std::string& sprite);
     SpriteTexture Upload(SDL_Surface* surface);
     // Height 0 keeps the picture's proportions.
     const SpriteTexture* Raster(const std::string& sprite, const Source& source, int width, int height);

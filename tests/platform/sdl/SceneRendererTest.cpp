@@ -176,11 +176,12 @@ TEST_F(SceneRendererTest, RastersOverTheBudgetAreFreedButNotThoseOnScreen) {
     for (int i = 0; i < 400; ++i) {
         float scale = 0.5f + i * 0.01f;  // up to 180 x 207 pixels
         growing.SetLocalScale({scale, scale, 1});
+        int before = textures->RasterCount();
         Frame();
         most = std::max(most, textures->Bytes());
-        made += std::size_t(40 * scale) * std::size_t(46 * scale) * 4;
+        if (textures->RasterCount() > before) made += std::size_t(40 * scale) * std::size_t(46 * scale) * 4;
     }
-    EXPECT_GT(textures->RasterCount(), first + 300) << "a raster for each width";
+    EXPECT_GT(textures->RasterCount(), first + 150) << "a raster for each width";
     // Held beyond the budget: at most the sizes of the last kKeepFrames frames.
     std::size_t allowed = kBudget + (TextureCache::kKeepFrames + 2) * 181 * 208 * 4;
     EXPECT_LT(most, allowed);
