@@ -4,10 +4,8 @@
 #include "board/Board.h"
 #include "engine/World.h"
 #include "platform/MemoryPrefs.h"
-#include "platform/sdl/SceneRenderer.h"
+#include "SoftwareCanvas.h"
 #include "platform/sdl/Screenshot.h"
-#include "platform/sdl/TextPainter.h"
-#include "platform/sdl/TextureCache.h"
 #include "sim/SimGame.h"
 
 #include <SDL.h>
@@ -23,22 +21,12 @@ namespace {
 
 constexpr int kWidth = 540, kHeight = 960;
 
-struct Painter {
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
-    TextureCache textures{renderer, TORVANE_SOURCE_DIR "/assets"};
-    TextPainter texts{renderer};
-    SceneRenderer scene{renderer, textures, texts};
-
-    explicit Painter(SceneRenderer::FrameKeeping keeping) {
-        textures.SetExactSizes(true);
-        scene.SetFrameKeeping(keeping);
-    }
-    ~Painter() {
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(target);
-    }
-};
+std::unique_ptr<test::SoftwareCanvas> Painter(SceneRenderer::FrameKeeping keeping) {
+    auto canvas = std::make_unique<test::SoftwareCanvas>(kWidth, kHeight);
+    canvas->textures->SetExactSizes(true);
+    canvas->scene->SetFrameKeeping(keeping);
+    return canvas;
+}
 
 TEST(GameSceneKeptFrame, EveryFrameOfADealAndMovesLooksAsIfPaintedWhole) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -46,15 +34,15 @@ TEST(GameSceneKeptFrame, EveryFrameOfADealAndMovesLooksAsIfPaintedWhole) {
     SeededRandom random(11);
     SimGame game(random, std::make_unique<MemoryPrefs>());
     World& world = game.GetWorld();
-    auto kept = std::make_unique<Painter>(SceneRenderer::FrameKeeping::Output);
-    auto whole = std::make_unique<Painter>(SceneRenderer::FrameKeeping::None);
+    auto kept = Painter(SceneRenderer::FrameKeeping::Output);
+    auto whole = Painter(SceneRenderer::FrameKeeping::None);
 
     int frames = 0, partial = 0, mismatched = 0;
     auto compare = [&] {
-        bool drawn = kept->scene.Render(world);
-        whole->scene.Render(world);
+        bool drawn = kept->scene->Render(world);
+        whole->scene->Render(world);
         ++frames;
-        if (drawn && kept->scene.RepaintedPixels() < kWidth * kHeight) ++partial;
+        if (drawn && kept->scene->RepaintedPixels() < kWidth * kHeight) ++partial;
         SurfacePtr a = Screenshot::Capture(kept->renderer), b = Screenshot::Capture(whole->renderer);
         ASSERT_TRUE(a && b);
         for (int y = 0; y < kHeight; ++y)

@@ -10,10 +10,8 @@
 #include "platform/FixedSystemLocale.h"
 #include "platform/MemoryPrefs.h"
 #include "platform/SilentAudio.h"
-#include "platform/sdl/SceneRenderer.h"
+#include "SoftwareCanvas.h"
 #include "platform/sdl/Screenshot.h"
-#include "platform/sdl/TextPainter.h"
-#include "platform/sdl/TextureCache.h"
 #include "screens/PlayUI.h"
 #include "screens/StartUI.h"
 
@@ -61,13 +59,10 @@ TEST(GameSceneRender, DealtBoardShowsItsCardsOnTheTray) {
     for (int frame = 0; frame < 30 * 10 && board.bState != BoardState::Free; ++frame) world.Step();
     ASSERT_EQ(board.bState, BoardState::Free);
 
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
     {
-        TextureCache textures(renderer, options.assetsFolder);
-        TextPainter texts(renderer);
-        SceneRenderer painter(renderer, textures, texts);
-        painter.Render(world);
+        test::SoftwareCanvas canvas(kWidth, kHeight);
+        SDL_Renderer* renderer = canvas.renderer;
+        canvas.scene->Render(world);
         ASSERT_TRUE(Screenshot::SavePng(renderer, "/tmp/torvane_game_scene_540x960.png"));
         SurfacePtr frame = Screenshot::Capture(renderer);
         ASSERT_TRUE(frame);
@@ -95,8 +90,6 @@ TEST(GameSceneRender, DealtBoardShowsItsCardsOnTheTray) {
             EXPECT_GT(Distance(bg, tray), 60) << "card at " << row << "," << column << " looks like the tray";
         }
     }
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(target);
 }
 
 }  // namespace

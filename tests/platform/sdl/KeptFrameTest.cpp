@@ -15,30 +15,6 @@ namespace {
 
 using Keeping = SceneRenderer::FrameKeeping;
 
-struct Reference {
-    SDL_Surface* target;
-    SDL_Renderer* renderer;
-    std::unique_ptr<TextureCache> textures;
-    std::unique_ptr<TextPainter> texts;
-    std::unique_ptr<SceneRenderer> scene;
-
-    Reference(int w, int h, Color background) {
-        target = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-        renderer = SDL_CreateSoftwareRenderer(target);
-        textures = std::make_unique<TextureCache>(renderer, TORVANE_SOURCE_DIR "/assets");
-        textures->SetExactSizes(true);
-        texts = std::make_unique<TextPainter>(renderer);
-        scene = std::make_unique<SceneRenderer>(renderer, *textures, *texts);
-        scene->background = background;
-        scene->SetFrameKeeping(Keeping::None);
-    }
-    ~Reference() {
-        scene.reset(), texts.reset(), textures.reset();
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(target);
-    }
-};
-
 int DifferentPixels(SDL_Surface* a, SDL_Surface* b) {
     int n = 0;
     for (int y = 0; y < a->h; ++y)
@@ -58,7 +34,10 @@ class KeptFrameTest : public RenderFixture, public ::testing::WithParamInterface
 TEST_P(KeptFrameTest, LooksExactlyLikeTheFramePaintedWhole) {
     textures->SetExactSizes(true);  // as the software window does
     scene->SetFrameKeeping(GetParam());
-    Reference whole(kWidth, kHeight, scene->background);
+    SoftwareCanvas whole(kWidth, kHeight);
+    whole.textures->SetExactSizes(true);
+    whole.scene->background = scene->background;
+    whole.scene->SetFrameKeeping(Keeping::None);
 
     Node& tray = Element("Tray", {0, 0}, {180, 80});
     tray.AddComponent<Image>("UI/Art/UI/BoardBg");

@@ -1,5 +1,4 @@
-// Test helper: a 200 x 100 software renderer on a plain surface (pixels are exact, no window needed)
-// with a world whose camera maps one world unit to one pixel, origin at the picture's centre.
+// Test helper: a 200 x 100 software canvas with a world whose camera maps one world unit to one pixel, origin at the picture's centre.
 #pragma once
 
 #include <SDL.h>
@@ -9,10 +8,8 @@
 #include <memory>
 
 #include "engine/World.h"
-#include "platform/sdl/SceneRenderer.h"
+#include "SoftwareCanvas.h"
 #include "platform/sdl/Screenshot.h"
-#include "platform/sdl/TextPainter.h"
-#include "platform/sdl/TextureCache.h"
 
 namespace torvane::test {
 
@@ -41,22 +38,10 @@ class RenderFixture : public ::testing::Test {
     }
 
     RenderFixture() {
-        target = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-        renderer = SDL_CreateSoftwareRenderer(target);
-        textures = std::make_unique<TextureCache>(renderer, TORVANE_SOURCE_DIR "/assets");
-        texts = std::make_unique<TextPainter>(renderer);
-        scene = std::make_unique<SceneRenderer>(renderer, *textures, *texts);
         scene->background = {kBackground.r / 255.0f, kBackground.g / 255.0f, kBackground.b / 255.0f, 1};
         world.Camera().SetScreenSize(kWidth, kHeight);
         world.Camera().orthographicSize = kHeight / 2.0f;
         world.Camera().position = {0, 0, -10};
-    }
-    ~RenderFixture() override {
-        scene.reset();
-        texts.reset();
-        textures.reset();
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(target);
     }
 
     // Renders one frame and returns its pixels read back from the renderer.
@@ -86,11 +71,11 @@ class RenderFixture : public ::testing::Test {
     }
 
     World world;
-    SDL_Surface* target = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    std::unique_ptr<TextureCache> textures;
-    std::unique_ptr<TextPainter> texts;
-    std::unique_ptr<SceneRenderer> scene;
+    SoftwareCanvas canvas{kWidth, kHeight};
+    SDL_Surface* target = canvas.target;
+    SDL_Renderer* renderer = canvas.renderer;
+    TextureCache* textures = canvas.textures.get();
+    SceneRenderer* scene = canvas.scene.get();
 };
 
 }  // namespace torvane::test
