@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "LogCapture.h"
+#include "support/LogCapture.h"
 #include "TempFolder.h"
 #include "platform/OpenAlAudio.h"
 #include "platform/OpenAlClip.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "FileBytes.h"
-#include "LogCapture.h"
+#include "support/LogCapture.h"
 #include "TempFolder.h"
 #include "platform/MemoryPrefs.h"
 #include "platform/OpenPrefs.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "FileBytes.h"
-#include "LogCapture.h"
+#include "support/LogCapture.h"
 #include "TempFolder.h"
 #include "platform/SqlitePrefs.h"
 

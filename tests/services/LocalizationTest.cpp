@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "LogLines.h"
+#include "support/LogCapture.h"
 #include "engine/Singleton.h"
 #include "engine/World.h"
 #include "platform/FixedSystemLocale.h"
@@ -63,7 +63,7 @@ TEST_F(LocalizationTest, SystemLanguagePicksTheTableOnceAtCreation) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.locale);
-        test::LogLines log;
+        test::LogCapture log;
         Localization& localization = Create(c.locale);
         EXPECT_EQ(localization.CurrentLanguage(), c.table);
         EXPECT_EQ(localization.GetString("Which"), c.which);
@@ -82,7 +82,7 @@ TEST_F(LocalizationTest, CommandLineTableWinsOverTheSystemLanguage) {
 TEST_F(LocalizationTest, CommandLineNameWithoutATableFallsBackToTheSystemLanguage) {
     for (const char* name : {"Klingon", "english", "Chinese-s"}) {
         SCOPED_TRACE(name);
-        test::LogLines log;
+        test::LogCapture log;
         Localization& localization = Create("zh_TW", name);
         EXPECT_EQ(localization.CurrentLanguage(), "Chinese-T");
         auto errors = log.Messages(Log::Level::Error);
@@ -153,7 +153,7 @@ TEST_F(LocalizationTest, GetFormatStringFillsTheTextOrElseTheKeyItself) {
 }
 
 TEST_F(LocalizationTest, RepeatedKeyKeepsItsFirstTextAndTheLinesAfterIt) {
-    test::LogLines log;
+    test::LogCapture log;
     Localization& localization = Create("en_US", {}, {{"English", "A = first\nA = second\nB = after\n"}});
     EXPECT_EQ(localization.GetString("A"), "first");
     EXPECT_EQ(localization.GetString("B"), "after");
@@ -166,7 +166,7 @@ TEST_F(LocalizationTest, RepeatedKeyKeepsItsFirstTextAndTheLinesAfterIt) {
 TEST(LocalizationAssetsTest, CommittedTablesLoadAndEachCanBeChosen) {
     World world;
     FixedSystemLocale locale("en_US");
-    test::LogLines log;
+    test::LogCapture log;
     Localization::Setup setup;
     setup.stringsFolder = TORVANE_SOURCE_DIR "/assets/Strings";
     setup.locale = &locale;
@@ -194,7 +194,7 @@ TEST(LocalizationAssetsTest, CommittedTablesLoadAndEachCanBeChosen) {
 TEST(LocalizationAssetsTest, MissingFolderIsLoggedAndEveryLookupBehavesAsMissing) {
     World world;
     FixedSystemLocale locale("zh_CN");
-    test::LogLines log;
+    test::LogCapture log;
     Localization::Setup setup;
     setup.stringsFolder = TORVANE_BINARY_DIR "/no-such-folder";
     setup.locale = &locale;

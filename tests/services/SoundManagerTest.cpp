@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "LogLines.h"
+#include "support/LogCapture.h"
 #include "board/BoardPorts.h"
 #include "engine/Singleton.h"
 #include "engine/World.h"
@@ -87,7 +87,7 @@ TEST_F(SoundManagerTest, ChannelsAreMadeWhenAddedWithTheCountTheSceneSets) {
 
 TEST_F(SoundManagerTest, WithMusicOnTenChannelsTheTenthEffectIsDroppedAndLogged) {
     SoundManager& manager = Started();
-    test::LogLines log;
+    test::LogCapture log;
     AudioVoice* music = manager.PlayAudio("Bgm1", true, 0.5f);
     ASSERT_EQ(music, manager.AudioChannels()[0].get());
 
@@ -288,7 +288,7 @@ TEST_F(SoundManagerTest, MissingClipPlaysSilentlyWithoutALog) {
     manager.PlayAudio("GetCoin", false, 1.0f);
     Channel(manager, 0).End();
 
-    test::LogLines log;
+    test::LogCapture log;
     AudioVoice* channel = manager.PlayAudio("NoSuchSound", false, 1.0f);
     ASSERT_EQ(channel, manager.AudioChannels()[0].get());
     EXPECT_EQ(audio.Loads().back(), "Sound/NoSuchSound");
@@ -342,7 +342,7 @@ TEST_F(SoundManagerTest, BoardSoundsReachTheManager) {
     EXPECT_EQ(Channel(manager, 0).Plays().back().clip, "Sound/MergeSpear");
 
     port.PlayAudio(Name(SoundType::CanNotDrag), false, 1.0f);
-    test::LogLines log;
+    test::LogCapture log;
     port.PlayAudio(Name(SoundType::Card), false, 1.0f);
     EXPECT_EQ(log.Messages(Log::Level::Error), std::vector<std::string>{"null == audio source"});
 }
@@ -360,7 +360,7 @@ TEST(SoundManagerBareTest, ManagerMadeWithoutDeviceOrStoreIsSilentAndSafe) {
     EXPECT_TRUE(manager.SoundOpen());
     EXPECT_TRUE(manager.MusicOpen());
 
-    test::LogLines log;
+    test::LogCapture log;
     // Silent channels are never busy, so nothing is ever dropped.
     for (int i = 0; i < 3 * SoundManager::kDefaultChannelCount; ++i)
         EXPECT_NE(manager.PlayAudio("Bgm1", true, 0.5f), nullptr);

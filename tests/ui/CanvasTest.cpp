@@ -2,7 +2,7 @@
 // screen's size and the camera, and gives UI elements real world positions.
 #include <gtest/gtest.h>
 
-#include "../platform/LogCapture.h"
+#include "support/LogCapture.h"
 #include "UiTestWorld.h"
 #include "engine/World.h"
 #include "engine/ui/Canvas.h"

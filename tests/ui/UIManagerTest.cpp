@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "../platform/LogCapture.h"
+#include "support/LogCapture.h"
 #include "ManagerFixture.h"
 #include "engine/Singleton.h"
 #include "engine/ui/Canvas.h"

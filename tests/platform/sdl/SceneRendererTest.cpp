@@ -5,7 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "../LogCapture.h"
+#include "support/LogCapture.h"
 
 #include <SDL_image.h>
 

@@ -1,5 +1,5 @@
-// Test helper: switches logging on and keeps every line written while it lives, at any level, so a
-// test can check that something was logged, or that nothing was.
+// Test helper: switches logging on and records every line written while it lives, at any level, so a
+// test can check that something was reported, and with what, or that nothing was.
 #pragma once
 
 #include <string>
@@ -10,7 +10,7 @@
 
 namespace torvane::test {
 
-class LogLines {
+class LogCapture {
   public:
     struct Line {
         Log::Level level;
@@ -18,16 +18,16 @@ class LogLines {
         std::string message;
     };
 
-    LogLines() : wasEnabled(Log::IsEnabled()) {
+    LogCapture() : wasEnabled(Log::IsEnabled()) {
         Log::SetEnabled(true);
-        Log::SetSink(&LogLines::Collect, this);
+        Log::SetSink(&LogCapture::Collect, this);
     }
-    ~LogLines() {
+    ~LogCapture() {
         Log::SetSink(nullptr, nullptr);
         Log::SetEnabled(wasEnabled);
     }
-    LogLines(const LogLines&) = delete;
-    LogLines& operator=(const LogLines&) = delete;
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
 
     const std::vector<Line>& All() const { return lines; }
     std::vector<std::string> Messages(Log::Level level) const {
@@ -36,12 +36,13 @@ class LogLines {
             if (line.level == level) out.push_back(line.message);
         return out;
     }
+    std::vector<std::string> Errors() const { return Messages(Log::Level::Error); }
     void Clear() { lines.clear(); }
 
   private:
     static void Collect(void* context, Log::Level level, std::string_view category,
                         std::string_view message) {
-        static_cast<LogLines*>(context)->lines.push_back(
+        static_cast<LogCapture*>(context)->lines.push_back(
             {level, std::string(category), std::string(message)});
     }
 
