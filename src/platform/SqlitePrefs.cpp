@@ -223,28 +223,18 @@ bool SqlitePrefs::LoadValues(Failure& failure, std::string& reason) {
                        file.string(), value, key);
             continue;
         }
-        values.insert_or_assign(std::move(key), static_cast<int>(value));
+        values.SetInt(key, static_cast<int>(value));
     }
     if (rc != SQLITE_DONE) return FailWith(db, rc, "read", failure, reason);
     return true;
 }
 
-bool SqlitePrefs::HasKey(std::string_view key) const {
-    return values.find(key) != values.end();
-}
+bool SqlitePrefs::HasKey(std::string_view key) const { return values.HasKey(key); }
 
-int SqlitePrefs::GetInt(std::string_view key, int defaultValue) const {
-    auto it = values.find(key);
-    return it == values.end() ? defaultValue : it->second;
-}
+int SqlitePrefs::GetInt(std::string_view key, int defaultValue) const { return values.GetInt(key, defaultValue); }
 
 void SqlitePrefs::SetInt(std::string_view key, int value) {
-    auto it = values.find(key);
-    if (it == values.end()) {
-        values.emplace(std::string(key), value);
-    } else {
-        it->second = value;
-    }
+    values.SetInt(key, value);
     BindKey(upsertStatement, key);
     sqlite3_bind_int(upsertStatement, 2, value);
     std::string error;
@@ -255,8 +245,7 @@ void SqlitePrefs::SetInt(std::string_view key, int value) {
 }
 
 void SqlitePrefs::DeleteKey(std::string_view key) {
-    auto it = values.find(key);
-    if (it != values.end()) values.erase(it);
+    values.DeleteKey(key);
     BindKey(deleteStatement, key);
     std::string error;
     if (!RunWrite(deleteStatement, error)) {
@@ -265,7 +254,7 @@ void SqlitePrefs::DeleteKey(std::string_view key) {
 }
 
 void SqlitePrefs::DeleteAll() {
-    values.clear();
+    values.DeleteAll();
     std::string error;
     if (!RunWrite(deleteAllStatement, error)) {
         Log::Error("prefs", "{}: could not delete all keys ({})", file.string(), error);

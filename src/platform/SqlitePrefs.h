@@ -10,11 +10,11 @@
 
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "platform/MemoryPrefs.h"
 #include "platform/Prefs.h"
 
 struct sqlite3;
@@ -62,7 +62,7 @@ class SqlitePrefs : public Prefs {
     sqlite3_stmt* upsertStatement = nullptr;
     sqlite3_stmt* deleteStatement = nullptr;
     sqlite3_stmt* deleteAllStatement = nullptr;
-    std::map<std::string, int, std::less<>> values;
+    MemoryPrefs values;  // everything the file holds, and every write since
 };
 
 }  // namespace torvane
