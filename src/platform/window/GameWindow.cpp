@@ -50,6 +50,7 @@ std::unique_ptr<GameWindow> GameWindow::Open(const Options& options) {
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(w->renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
         w->textures_->SetExactSizes(true);
+    w->FitTextureBudget();
     w->texts_ = std::make_unique<TextPainter>(w->renderer_);
     w->scene_ = std::make_unique<SceneRenderer>(w->renderer_, *w->textures_, *w->texts_);
     w->scene_->background = {0.12f, 0.17f, 0.36f, 1};
@@ -105,7 +106,10 @@ GameWindow::Events GameWindow::PumpEvents(World& world, int waitMilliseconds) {
         switch (e.type) {
             case SDL_QUIT: events.quit = true; break;
             case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) events.resized = true;
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    events.resized = true;
+                    FitTextureBudget();
+                }
                 if (e.window.event == SDL_WINDOWEVENT_EXPOSED) events.exposed = true;
                 break;
             case SDL_RENDER_TARGETS_RESET:
@@ -151,11 +155,12 @@ GameWindow::Events GameWindow::PumpEvents(World& world, int waitMilliseconds) {
     return events;
 }
 
-bool GameWindow::Draw(World& world, bool always) {
+bool GameWindow::Draw(World& world, bool always) { return scene_->Render(world, always); }
+
+void GameWindow::FitTextureBudget() {
     // Pictures grow with the window: room for about eight screenfuls of rasters.
     Vec2 pixels = PixelSize();
     textures_->SetBudget(std::max(TextureCache::kDefaultBudget, static_cast<std::size_t>(pixels.x * pixels.y) * 4 * 8));
-    return scene_->Render(world, always);
 }
 
 void GameWindow::Present() { presenter_->Present(scene_->Changed()); }

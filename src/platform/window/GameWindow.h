@@ -70,6 +70,7 @@ public:
 private:
     GameWindow() = default;
     Vec2 ToScreen(float windowX, float windowY) const;
+    void FitTextureBudget();
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;

@@ -21,7 +21,7 @@ namespace {
 
 constexpr int kWidth = 540, kHeight = 960;
 
-std::unique_ptr<test::SoftwareCanvas> Painter(SceneRenderer::FrameKeeping keeping) {
+std::unique_ptr<test::SoftwareCanvas> MakeCanvas(SceneRenderer::FrameKeeping keeping) {
     auto canvas = std::make_unique<test::SoftwareCanvas>(kWidth, kHeight);
     canvas->textures->SetExactSizes(true);
     canvas->scene->SetFrameKeeping(keeping);
@@ -34,8 +34,8 @@ TEST(GameSceneKeptFrame, EveryFrameOfADealAndMovesLooksAsIfPaintedWhole) {
     SeededRandom random(11);
     SimGame game(random, std::make_unique<MemoryPrefs>());
     World& world = game.GetWorld();
-    auto kept = Painter(SceneRenderer::FrameKeeping::Output);
-    auto whole = Painter(SceneRenderer::FrameKeeping::None);
+    auto kept = MakeCanvas(SceneRenderer::FrameKeeping::Output);
+    auto whole = MakeCanvas(SceneRenderer::FrameKeeping::None);
 
     int frames = 0, partial = 0, mismatched = 0;
     auto compare = [&] {

@@ -101,7 +101,6 @@ TEST_P(KeptFrameTest, LostFrameIsPaintedWholeAgain) {
     scene->Render(world);
     SDL_FillRect(target, nullptr, 0);  // the output forgets everything
     scene->Invalidate();
-    if (GetParam() == Keeping::Texture) SDL_SetRenderTarget(renderer, nullptr);
     EXPECT_TRUE(scene->Render(world));
     EXPECT_EQ(scene->RepaintedPixels(), kWidth * kHeight);
     SurfacePtr frame = Screenshot::Capture(renderer);
