@@ -9,11 +9,20 @@
 #include "services/FormatComposite.h"
 #include "services/SoundType.h"
 
+#include <algorithm>
+#include <climits>
+
 namespace torvane {
 namespace {
 
 std::string CollectKey(CardType ct, int level) {
     return FormatComposite(UConst::Key_CardCollect, {Name(ct), std::to_string(level)});
+}
+
+// A lifetime of points stops at the largest total instead of wrapping to a negative one.
+int SaturatingAdd(int total, int points) {
+    long long sum = static_cast<long long>(total) + points;
+    return static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
 }
 
 }  // namespace
@@ -72,7 +81,7 @@ void GameCtrl::UpdateCardCollect(CardType ct, int level) {
 }
 
 void GameCtrl::AddTotalScore(int score) {
-    totalScore += score;
+    totalScore = SaturatingAdd(totalScore, score);
     if (prefs_) prefs_->SetInt(UConst::Key_TotalScore, totalScore);
     if (achievements_) {
         for (AchievementType at : {AchievementType::TotalScore1, AchievementType::TotalScore2, AchievementType::TotalScore3})

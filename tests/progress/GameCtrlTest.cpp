@@ -7,6 +7,8 @@
 
 #include <fmt/format.h>
 
+#include <climits>
+
 namespace torvane {
 namespace {
 
@@ -97,6 +99,42 @@ TEST_F(GameCtrlTest, RecordsLoadAndOnlyGrowWritingAtOnce) {
         (ctrl.*r.update)(before + 7);
         EXPECT_EQ(prefs.GetInt(r.key), before + 7) << r.key;
     }
+}
+
+// Every record starts from what an earlier session stored, each from its own key.
+TEST_F(GameCtrlTest, StoredRecordsLoadIntoTheirOwnFields) {
+    struct Stored {
+        const char* key;
+        int value;
+        int GameCtrl::*field;
+    };
+    const Stored stored[] = {{"hightscore", 501, &GameCtrl::hightScore},
+                             {"totalscore", 90210, &GameCtrl::totalScore},
+                             {"hightkshieldlevel", 3, &GameCtrl::maxKShieldCardLevel},
+                             {"maxstepcount", 321, &GameCtrl::maxStepCount},
+                             {"maxshieldlevel", 6, &GameCtrl::maxShieldLevel},
+                             {"maxspearlevel", 7, &GameCtrl::maxSpearLevel},
+                             {"maxcoinlevel", 8, &GameCtrl::maxCoinLevel},
+                             {"maxkcoinlevel", 5, &GameCtrl::maxKCoinLevel}};
+    for (const Stored& s : stored) prefs.SetInt(s.key, s.value);
+    auto& ctrl = Start();
+    for (const Stored& s : stored) EXPECT_EQ(ctrl.*s.field, s.value) << s.key;
+    EXPECT_EQ(ctrl.MaxShieldLevel(), 6);
+    EXPECT_EQ(ctrl.MaxSpearLevel(), 7);
+    EXPECT_EQ(ctrl.MaxCoinLevel(), 8);
+    EXPECT_EQ(ctrl.MaxKCoinLevel(), 5);
+}
+
+// A lifetime of points cannot wrap into a negative total: it stops at the largest value.
+TEST_F(GameCtrlTest, TotalScoreSaturatesAtTheLargestValue) {
+    prefs.SetInt("totalscore", INT_MAX - 5);
+    auto& ctrl = Start();
+    ctrl.AddTotalScore(10);
+    EXPECT_EQ(ctrl.totalScore, INT_MAX);
+    EXPECT_EQ(prefs.GetInt("totalscore"), INT_MAX);
+    ctrl.AddTotalScore(8);
+    EXPECT_EQ(ctrl.totalScore, INT_MAX);
+    EXPECT_EQ(prefs.GetInt("totalscore"), INT_MAX);
 }
 
 TEST_F(GameCtrlTest, TotalScoreAddsUpAndReportsItsAchievements) {
