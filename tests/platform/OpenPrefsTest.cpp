@@ -95,6 +95,14 @@ TEST_F(OpenPrefsTest, UnusableFileIsMovedAsideIntactAndAFreshStoreWorks) {
              std::string bytes = StoreBytes(2000);
              return bytes.substr(0, bytes.size() / 2);
          }},
+        {"another program's database",
+         [this] {
+             fs::path scratch = folder.Path() / "other.sqlite";
+             test::RunSql(scratch, "CREATE TABLE other(x); INSERT INTO other VALUES('theirs');");
+             auto bytes = test::ReadBytes(scratch).value_or("");
+             fs::remove(scratch);
+             return bytes;
+         }},
         {"table in another layout",
          [this] {
              fs::path scratch = folder.Path() / "layout.sqlite";
@@ -152,7 +160,6 @@ TEST_F(OpenPrefsTest, ValidDatabasesAreUsedInPlace) {
     const std::vector<UsableFileCase> cases = {
         // What a crash during the very first start can leave behind.
         {"empty file", [](const fs::path& f) { test::WriteBytes(f, ""); }},
-        {"database without our table", [](const fs::path& f) { test::RunSql(f, "CREATE TABLE other(x);"); }},
         {"our table, written without WAL",
          [](const fs::path& f) {
              test::RunSql(

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include <climits>
+#include <functional>
 
 namespace torvane {
 namespace {
@@ -18,6 +19,10 @@ public:
     void SetInt(std::string_view key, int value) override {
         ++writes[std::string(key)];
         MemoryPrefs::SetInt(key, value);
+    }
+    void RaiseInt(std::string_view key, int value) override {
+        ++writes[std::string(key)];
+        MemoryPrefs::RaiseInt(key, value);
     }
     std::map<std::string, int> writes;
 };
@@ -135,6 +140,35 @@ TEST_F(GameCtrlTest, TotalScoreSaturatesAtTheLargestValue) {
     ctrl.AddTotalScore(8);
     EXPECT_EQ(ctrl.totalScore, INT_MAX);
     EXPECT_EQ(prefs.GetInt("totalscore"), INT_MAX);
+}
+
+// Another writer (a second game, an old copy of the file) may have stored more than this session
+// knows: a record this session raises is never written below what the store holds.
+TEST_F(GameCtrlTest, ARecordNeverGoesDownInTheStore) {
+    auto& ctrl = Start();
+    struct Raise {
+        const char* key;
+        std::function<void()> raise;  // raises the record to 459 from this session's view
+    };
+    const Raise raises[] = {
+        {"hightscore", [&] { ctrl.UpdateHightScore(459); }},
+        {"totalscore", [&] { ctrl.AddTotalScore(459); }},
+        {"hightkshieldlevel", [&] { ctrl.UpdateHightKShieldLevel(459); }},
+        {"maxstepcount", [&] { ctrl.UpdateMaxStepCount(459); }},
+        {"maxshieldlevel", [&] { ctrl.UpdateMaxShieldLevel(459); }},
+        {"maxspearlevel", [&] { ctrl.UpdateMaxSpearLevel(459); }},
+        {"maxcoinlevel", [&] { ctrl.UpdateMaxCoinLevel(459); }},
+        {"maxkcoinlevel", [&] { ctrl.UpdateMaxKCoinLevel(459); }},
+    };
+    for (const Raise& r : raises) {
+        prefs.SetInt(r.key, 570);
+        r.raise();
+        EXPECT_EQ(prefs.GetInt(r.key), 570) << r.key;
+    }
+    // A collected face stays collected, whatever value a stale writer meant to store.
+    prefs.SetInt("cardcollectSpear2", 5);
+    ctrl.UpdateCardCollect(CardType::Spear, 2);
+    EXPECT_EQ(prefs.GetInt("cardcollectSpear2"), 5);
 }
 
 TEST_F(GameCtrlTest, TotalScoreAddsUpAndReportsItsAchievements) {
