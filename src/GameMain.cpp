@@ -2,12 +2,12 @@
 
 #include "app/GameScene.h"
 #include "board/Board.h"
-#include "screens/PlayUI.h"
 #include "engine/Expire.h"
 #include "engine/Log.h"
 #include "engine/Singleton.h"
 #include "engine/World.h"
 #include "platform/AudioOutput.h"
+#include "platform/DataFolderLock.h"
 #include "platform/EnvSystemLocale.h"
 #include "platform/OpenAudioOutput.h"
 #include "platform/OpenPrefs.h"
@@ -15,6 +15,7 @@
 #include "platform/window/GameWindow.h"
 #include "progress/GameCtrl.h"
 #include "screens/GameOverUI.h"
+#include "screens/PlayUI.h"
 #include "sim/AutoPlayer.h"
 #include "sim/SimGame.h"
 
@@ -34,6 +35,22 @@ using Clock = std::chrono::steady_clock;
 bool Animating(World& world) {
     return world.Sequences().Count() > 0 || world.Invokes().Count() > 0 || world.Tweens().Count() > 0 ||
            world.Input().IsPointerDown() || world.Input().HasPendingEvents() || world.FindComponent<Expire>();
+}
+
+// One game per data folder, and a log file there that keeps this session's warnings and errors even
+// without --log. Returns false (with the reason on stderr) when another game holds the folder.
+bool ClaimDataFolder(const std::filesystem::path& data, std::unique_ptr<DataFolderLock>& lock) {
+    DataFolderLock::Result result = DataFolderLock::Result::Unavailable;
+    std::string reason;
+    lock = DataFolderLock::Take(data, result, reason);
+    if (result == DataFolderLock::Result::TakenByAnother) {
+        fmt::print(stderr, "torvane: {}; this one does not start, so the records of both stay intact\n",
+                   reason);
+        return false;
+    }
+    Log::SetFile(data / "torvane.log");
+    if (!lock) Log::Error("prefs", "{}; a second game on this folder would not be refused", reason);
+    return true;
 }
 
 }  // namespace
@@ -56,6 +73,10 @@ struct FrameStats {
 int RunGame(const GameOptions& options) {
     const auto launched = Clock::now();
     Log::SetEnabled(options.log);
+    std::filesystem::path data =
+        options.dataDir.empty() ? GameWindow::UserDataFolder() : std::filesystem::path(options.dataDir);
+    std::unique_ptr<DataFolderLock> dataLock;
+    if (!ClaimDataFolder(data, dataLock)) return 1;
     std::filesystem::path assets = DefaultAssetsFolder();
     GameWindow::Options windowOptions;
     windowOptions.width = options.width;
@@ -69,7 +90,6 @@ int RunGame(const GameOptions& options) {
         return 1;
     }
 
-    std::filesystem::path data = options.dataDir.empty() ? GameWindow::UserDataFolder() : std::filesystem::path(options.dataDir);
     std::filesystem::path shots = options.screenshotDir.empty() ? data / "screenshots" : std::filesystem::path(options.screenshotDir);
     auto prefs = OpenPrefs(data);
     auto audio = OpenAudioOutput(assets);

@@ -262,7 +262,7 @@ void Board::FreeAndCheckGameOver() {
     }
     static const std::string kNoMovesLeft = "游戏结束，没步数了";
     playUI->UpdateTipText(kNoMovesLeft, PlayUITipType::KMaxCoin);
-    Log::Error("board", "{}", kNoMovesLeft);
+    Log::Info("board", "{}", kNoMovesLeft);
     bState = BoardState::End;
     GetNode().Invoke("ShowGameOverUI", 1.0, [this] { ShowGameOverUI(); });
 }

@@ -64,7 +64,7 @@ bool CardBase::RefusesDrag() {
 
 void CardBase::OnBeginDrag(const PointerEvent& e) {
     if (Grid().bState != BoardState::Free) {
-        Log::Error("board", "当前板子的状态是：{}", Name(Grid().bState));
+        Log::Info("board", "当前板子的状态是：{}", Name(Grid().bState));
         // A drag that starts while the board is busy is over for this card: judging it later, once
         // the board is free, would measure from a stale start and move a card nobody aimed.
         dragAction = true;
@@ -84,7 +84,7 @@ void CardBase::OnDrag(const PointerEvent& e) {
 
 void CardBase::OnEndDrag(const PointerEvent& e) {
     if (Grid().bState != BoardState::Free) {
-        Log::Error("board", "当前板子的状态是：{}", Name(Grid().bState));
+        Log::Info("board", "当前板子的状态是：{}", Name(Grid().bState));
         return;
     }
     if (!dragAction) {
@@ -110,7 +110,7 @@ void CardBase::JudgeDirection(float valueX, float valueY, bool minValue) {
     }
     moveDirection = dir;
     dragAction = true;
-    Log::Error("board", "移动方向 {}", Name(dir));
+    Log::Info("board", "移动方向 {}", Name(dir));
     JudgeCanMove();
 }
 

@@ -21,7 +21,7 @@ void GameCamera::SetCameraSize() {
     width = curCamera->ScreenWidth();
     height = curCamera->ScreenHeight();
     rate = height > 0 ? width / height : 1;
-    Log::Error("camera", "{}  rate", rate);
+    Log::Info("camera", "{}  rate", rate);
     cameraSize = SizeForRate(rate);
     curCamera->orthographicSize = cameraSize;
 }

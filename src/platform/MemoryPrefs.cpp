@@ -20,6 +20,15 @@ void MemoryPrefs::SetInt(std::string_view key, int value) {
     }
 }
 
+void MemoryPrefs::RaiseInt(std::string_view key, int value) {
+    auto it = values.find(key);
+    if (it == values.end()) {
+        values.emplace(std::string(key), value);
+    } else if (it->second < value) {
+        it->second = value;
+    }
+}
+
 void MemoryPrefs::DeleteKey(std::string_view key) {
     auto it = values.find(key);
     if (it != values.end()) values.erase(it);

@@ -17,6 +17,10 @@ class Prefs {
     // Implementations repeat the same default, so a call reads the same through either type.
     virtual int GetInt(std::string_view key, int defaultValue = 0) const = 0;
     virtual void SetInt(std::string_view key, int value) = 0;
+    // Keeps the larger of the stored value and `value` (a key never written, or holding no 32-bit
+    // integer, takes `value`): for the records that only grow, so that no writer, however stale its
+    // view of the store, can ever lower one.
+    virtual void RaiseInt(std::string_view key, int value) = 0;
     virtual void DeleteKey(std::string_view key) = 0;
     virtual void DeleteAll() = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <limits>
 #include <system_error>
 #include <utility>
@@ -11,17 +12,27 @@
 namespace torvane {
 namespace {
 
-// Long enough to ride out another process's checkpoint, short enough not to freeze a frame for long.
-constexpr int kBusyTimeoutMs = 500;
+// Long enough to ride out another process's checkpoint, short enough not to freeze a frame: a write
+// that still finds the file locked waits in memory for the next one.
+constexpr int kBusyTimeoutMs = 100;
+// A write changes one or two pages, so the WAL is folded back about every 16 to 32 writes; it stays
+// near 130 KB instead of growing by a page a write up to SQLite's 1000 pages (4 MB).
+constexpr int kCheckpointPages = 32;
+// A WAL that did grow (while a checkpoint could not run) is cut back to this once folded.
+constexpr int kWalSizeLimitBytes = 256 * 1024;
 
 constexpr const char* kCreateTable = "CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER NOT NULL)";
 constexpr const char* kUpsert =
     "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value";
+// Keeps the larger value; a stored value that reads as no 32-bit integer (see LoadValues) is replaced.
+constexpr const char* kRaise =
+    "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value "
+    "WHERE typeof(prefs.value) <> 'integer' OR prefs.value < excluded.value OR prefs.value > 2147483647";
 constexpr const char* kDelete = "DELETE FROM prefs WHERE key = ?1";
 constexpr const char* kDeleteAll = "DELETE FROM prefs";
 
-// Errors that come from what is in the file say it is unusable; the rest (locks, I/O, no space, no
-// permission) are about the device, and moving the file aside would not cure them.
+// Errors that come from what is in the file say it is unusable; the rest (no access, locks, I/O, no
+// space) are about the device, and moving the file aside would not cure them.
 SqlitePrefs::Failure Classify(int rc) {
     switch (rc & 0xff) {
         case SQLITE_NOTADB:
@@ -34,6 +45,19 @@ SqlitePrefs::Failure Classify(int rc) {
         default:
             return SqlitePrefs::Failure::CannotOpen;
     }
+}
+
+enum class Affinity { Integer, Text, Blob, Real, Numeric };
+
+// SQLite's rules for the affinity of a declared column type, in SQLite's order of precedence.
+Affinity AffinityOf(std::string type) {
+    for (char& c : type) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    auto has = [&](const char* part) { return type.find(part) != std::string::npos; };
+    if (has("INT")) return Affinity::Integer;
+    if (has("CHAR") || has("CLOB") || has("TEXT")) return Affinity::Text;
+    if (type.empty() || has("BLOB")) return Affinity::Blob;
+    if (has("REAL") || has("FLOA") || has("DOUB")) return Affinity::Real;
+    return Affinity::Numeric;
 }
 
 bool Fail(SqlitePrefs::Failure kind, std::string why, SqlitePrefs::Failure& failure, std::string& reason) {
@@ -89,8 +113,7 @@ std::unique_ptr<SqlitePrefs> SqlitePrefs::Open(const std::filesystem::path& file
 
     std::error_code ec;
     auto status = std::filesystem::status(file, ec);
-    bool existed = std::filesystem::exists(status);
-    if (existed && !std::filesystem::is_regular_file(status)) {
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
         Fail(Failure::BadFile, "it is not a regular file", failure, reason);
         return nullptr;
     }
@@ -101,7 +124,7 @@ std::unique_ptr<SqlitePrefs> SqlitePrefs::Open(const std::filesystem::path& file
     std::unique_ptr<SqlitePrefs> prefs(new SqlitePrefs(file, db));
     if (rc != SQLITE_OK) {
         std::string why = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
-        Fail(existed ? Failure::BadFile : Failure::CannotOpen, "cannot open: " + why, failure, reason);
+        Fail(Classify(rc), "cannot open: " + why, failure, reason);
         return nullptr;
     }
     if (!prefs->Setup(failure, reason)) return nullptr;
@@ -111,7 +134,15 @@ std::unique_ptr<SqlitePrefs> SqlitePrefs::Open(const std::filesystem::path& file
 SqlitePrefs::SqlitePrefs(std::filesystem::path file, sqlite3* db) : file(std::move(file)), db(db) {}
 
 SqlitePrefs::~SqlitePrefs() {
+    // The last chance for changes a full disk or a lock held back (a quit frees no space, but the
+    // player may have freed some meanwhile).
+    std::string error;
+    if (db && UnsavedCount() > 0 && !Save(error)) {
+        Log::Error("prefs", "{}: {} changes of this session could not be written and are lost ({})",
+                   file.string(), UnsavedCount(), error);
+    }
     sqlite3_finalize(upsertStatement);
+    sqlite3_finalize(raiseStatement);
     sqlite3_finalize(deleteStatement);
     sqlite3_finalize(deleteAllStatement);
     sqlite3_close(db);
@@ -130,16 +161,20 @@ bool SqlitePrefs::Setup(Failure& failure, std::string& reason) {
     if (rc != SQLITE_OK) return FailWith(db, rc, "check", failure, reason);
     if (check != "ok") return Fail(Failure::BadFile, "check: " + check, failure, reason);
 
-    // SQLite quietly opens a write-protected file read-only; every later write would fail.
-    if (sqlite3_db_readonly(db, "main") == 1) {
-        return Fail(Failure::BadFile, "the file is write-protected", failure, reason);
-    }
+    // SQLite quietly opens a write-protected file read-only. Its records are good: show them.
+    readOnly = sqlite3_db_readonly(db, "main") == 1;
 
     // Decide whether the file is usable while only reading it: a file that ends up moved aside must keep
     // every byte it had (switching to WAL alone rewrites the header).
     bool tableExists = false;
     if (!CheckTable(tableExists, failure, reason)) return false;
     if (tableExists && !LoadValues(failure, reason)) return false;
+    if (readOnly) {
+        Log::Warn("prefs",
+                  "{} is write-protected: the records show, but this session's changes will not be kept",
+                  file.string());
+        return true;
+    }
 
     std::string mode;
     rc = QueryFirstText(db, "PRAGMA journal_mode=WAL", mode);
@@ -148,8 +183,11 @@ bool SqlitePrefs::Setup(Failure& failure, std::string& reason) {
         // The rollback journal still commits each write before SetInt returns; only slower.
         Log::Error("prefs", "{}: could not switch to WAL, journal mode stays '{}'", file.string(), mode);
     }
-    rc = sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) return FailWith(db, rc, "synchronous", failure, reason);
+    std::string pragmas =
+        fmt::format("PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint={}; PRAGMA journal_size_limit={}",
+                    kCheckpointPages, kWalSizeLimitBytes);
+    rc = sqlite3_exec(db, pragmas.c_str(), nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) return FailWith(db, rc, "settings", failure, reason);
     if (!tableExists) {
         rc = sqlite3_exec(db, kCreateTable, nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK) return FailWith(db, rc, "create table", failure, reason);
@@ -167,22 +205,45 @@ bool SqlitePrefs::CheckTable(bool& exists, Failure& failure, std::string& reason
 
     int columns = 0;
     bool keyIsPrimary = false;
+    bool keyIsText = false;
     bool hasValue = false;
+    bool valueIsInteger = false;
     while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
         ++columns;
         auto name = reinterpret_cast<const char*>(sqlite3_column_text(raw, 1));
-        if (name && sqlite3_stricmp(name, "key") == 0) keyIsPrimary = sqlite3_column_int(raw, 5) == 1;
-        if (name && sqlite3_stricmp(name, "value") == 0) hasValue = true;
+        auto type = reinterpret_cast<const char*>(sqlite3_column_text(raw, 2));
+        Affinity affinity = AffinityOf(type ? type : "");
+        if (name && sqlite3_stricmp(name, "key") == 0) {
+            keyIsPrimary = sqlite3_column_int(raw, 5) == 1;
+            keyIsText = affinity == Affinity::Text;
+        }
+        if (name && sqlite3_stricmp(name, "value") == 0) {
+            hasValue = true;
+            valueIsInteger = affinity == Affinity::Integer;
+        }
     }
     if (rc != SQLITE_DONE) return FailWith(db, rc, "schema", failure, reason);
 
     exists = columns > 0;
-    if (!exists) return true;
+    if (!exists) {
+        // Tables of another program: not ours to add to, and not ours to switch to WAL.
+        std::string others;
+        rc = QueryFirstText(
+            db, "SELECT count(*) FROM sqlite_master WHERE name NOT LIKE 'sqlite!_%' ESCAPE '!'", others);
+        if (rc != SQLITE_OK) return FailWith(db, rc, "schema", failure, reason);
+        if (others != "0") {
+            return Fail(Failure::BadFile, "it is another program's database (no table prefs)", failure,
+                        reason);
+        }
+        return true;
+    }
     // Anything else would make the upsert fail or land in the wrong place, possibly only at the first
-    // write of a session.
-    if (columns != 2 || !keyIsPrimary || !hasValue) {
-        return Fail(Failure::BadFile, "table prefs has another layout than (key TEXT PRIMARY KEY, value)",
-                    failure, reason);
+    // write of a session: an integer key refuses every text key, a text value turns every record into
+    // text that reads as its default.
+    if (columns != 2 || !keyIsPrimary || !keyIsText || !hasValue || !valueIsInteger) {
+        return Fail(Failure::BadFile,
+                    "table prefs has another layout than (key TEXT PRIMARY KEY, value INTEGER)", failure,
+                    reason);
     }
     return true;
 }
@@ -190,6 +251,8 @@ bool SqlitePrefs::CheckTable(bool& exists, Failure& failure, std::string& reason
 bool SqlitePrefs::PrepareStatements(Failure& failure, std::string& reason) {
     int rc = SQLITE_OK;
     upsertStatement = PrepareKept(db, kUpsert, rc);
+    if (rc != SQLITE_OK) return FailWith(db, rc, "prepare", failure, reason);
+    raiseStatement = PrepareKept(db, kRaise, rc);
     if (rc != SQLITE_OK) return FailWith(db, rc, "prepare", failure, reason);
     deleteStatement = PrepareKept(db, kDelete, rc);
     if (rc != SQLITE_OK) return FailWith(db, rc, "prepare", failure, reason);
@@ -235,30 +298,90 @@ int SqlitePrefs::GetInt(std::string_view key, int defaultValue) const { return v
 
 void SqlitePrefs::SetInt(std::string_view key, int value) {
     values.SetInt(key, value);
-    BindKey(upsertStatement, key);
-    sqlite3_bind_int(upsertStatement, 2, value);
-    std::string error;
-    if (!RunWrite(upsertStatement, error)) {
-        Log::Error("prefs", "{}: could not write \"{}\" = {} ({}); it is kept for this session only",
-                   file.string(), key, value, error);
-    }
+    Changed(key, Change::Set);
+}
+
+void SqlitePrefs::RaiseInt(std::string_view key, int value) {
+    if (values.HasKey(key) && values.GetInt(key) >= value) return;  // the file holds at least as much
+    values.RaiseInt(key, value);
+    Changed(key, Change::Raise);
 }
 
 void SqlitePrefs::DeleteKey(std::string_view key) {
     values.DeleteKey(key);
-    BindKey(deleteStatement, key);
-    std::string error;
-    if (!RunWrite(deleteStatement, error)) {
-        Log::Error("prefs", "{}: could not delete \"{}\" ({})", file.string(), key, error);
-    }
+    Changed(key, Change::Delete);
 }
 
 void SqlitePrefs::DeleteAll() {
     values.DeleteAll();
-    std::string error;
-    if (!RunWrite(deleteAllStatement, error)) {
-        Log::Error("prefs", "{}: could not delete all keys ({})", file.string(), error);
+    if (readOnly) return;
+    unsaved.clear();
+    unsavedDeleteAll = true;
+    SaveOrKeep();
+}
+
+void SqlitePrefs::Changed(std::string_view key, Change change) {
+    if (readOnly) return;
+    auto it = unsaved.find(key);
+    if (it == unsaved.end()) {
+        unsaved.emplace(std::string(key), change);
+    } else {
+        // A raise after an unsaved set or delete: the value in memory is exactly what the file must end
+        // up holding, whatever it holds now.
+        it->second = change == Change::Raise && it->second != Change::Raise ? Change::Set : change;
     }
+    SaveOrKeep();
+}
+
+void SqlitePrefs::SaveOrKeep() {
+    std::string error;
+    if (Save(error)) {
+        if (failing)
+            Log::Warn("prefs", "{}: writes reach the file again; it holds every change of this session",
+                      file.string());
+        failing = false;
+        return;
+    }
+    if (!failing) {
+        Log::Error(
+            "prefs",
+            "{}: could not write ({}); the changes wait in memory and are written once the file takes them",
+            file.string(), error);
+    }
+    failing = true;
+}
+
+bool SqlitePrefs::Save(std::string& error) {
+    if (UnsavedCount() == 0) return true;
+    int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    bool saved = rc == SQLITE_OK;
+    if (!saved) error = sqlite3_errmsg(db);
+    if (saved && unsavedDeleteAll) saved = RunWrite(deleteAllStatement, error);
+    for (auto it = unsaved.begin(); saved && it != unsaved.end(); ++it)
+        saved = SaveOne(it->first, it->second, error);
+    if (saved && (rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr)) != SQLITE_OK) {
+        error = sqlite3_errmsg(db);
+        saved = false;
+    }
+    if (!saved) {
+        if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        // Fold what the WAL holds back into the file, so the next try can reuse the WAL instead of
+        // needing more disk.
+        sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        return false;
+    }
+    unsaved.clear();
+    unsavedDeleteAll = false;
+    return true;
+}
+
+bool SqlitePrefs::SaveOne(const std::string& key, Change change, std::string& error) {
+    sqlite3_stmt* statement = change == Change::Delete  ? deleteStatement
+                              : change == Change::Raise ? raiseStatement
+                                                        : upsertStatement;
+    BindKey(statement, key);
+    if (change != Change::Delete) sqlite3_bind_int(statement, 2, values.GetInt(key));
+    return RunWrite(statement, error);
 }
 
 bool SqlitePrefs::RunWrite(sqlite3_stmt* statement, std::string& error) {

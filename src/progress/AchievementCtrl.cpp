@@ -84,7 +84,7 @@ void AchievementCtrl::UpdateAchievementData(AchievementType at, int curValue) {
     }
     if (curValue < data.conditionValue) return;
     data.isComplete = true;
-    if (prefs_) prefs_->SetInt(CompleteKey(at), 1);
+    if (prefs_) prefs_->RaiseInt(CompleteKey(at), 1);
     SetHaveNew(true);
 }
 

@@ -9,11 +9,20 @@
 #include "services/FormatComposite.h"
 #include "services/SoundType.h"
 
+#include <algorithm>
+#include <climits>
+
 namespace torvane {
 namespace {
 
 std::string CollectKey(CardType ct, int level) {
     return FormatComposite(UConst::Key_CardCollect, {Name(ct), std::to_string(level)});
+}
+
+// A lifetime of points stops at the largest total instead of wrapping to a negative one.
+int SaturatingAdd(int total, int points) {
+    long long sum = static_cast<long long>(total) + points;
+    return static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
 }
 
 }  // namespace
@@ -67,13 +76,13 @@ void GameCtrl::UpdateCardCollect(CardType ct, int level) {
     for (CardCollect& entry : cardCollectList) {
         if (entry.ct != ct || entry.cardLevel != level || entry.isCollect) continue;
         entry.isCollect = true;
-        if (prefs_) prefs_->SetInt(CollectKey(ct, level), 1);
+        if (prefs_) prefs_->RaiseInt(CollectKey(ct, level), 1);
     }
 }
 
 void GameCtrl::AddTotalScore(int score) {
-    totalScore += score;
-    if (prefs_) prefs_->SetInt(UConst::Key_TotalScore, totalScore);
+    totalScore = SaturatingAdd(totalScore, score);
+    if (prefs_) prefs_->RaiseInt(UConst::Key_TotalScore, totalScore);
     if (achievements_) {
         for (AchievementType at : {AchievementType::TotalScore1, AchievementType::TotalScore2, AchievementType::TotalScore3})
             achievements_->UpdateAchievementData(at, totalScore);
@@ -83,14 +92,14 @@ void GameCtrl::AddTotalScore(int score) {
 void GameCtrl::UpdateHightScore(int score) {
     if (score <= hightScore) return;
     hightScore = score;
-    if (prefs_) prefs_->SetInt(UConst::Key_HightScore, hightScore);
+    if (prefs_) prefs_->RaiseInt(UConst::Key_HightScore, hightScore);
     if (playUI) playUI->UpdateHightScore(hightScore);
 }
 
 bool GameCtrl::RaiseRecord(int& field, int value, std::string_view key) {
     if (field >= value) return false;
     field = value;
-    if (prefs_) prefs_->SetInt(key, field);
+    if (prefs_) prefs_->RaiseInt(key, field);
     return true;
 }
 

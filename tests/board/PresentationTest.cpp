@@ -1,6 +1,7 @@
 #include "board/GameCamera.h"
 #include "board/IconCtrl.h"
 #include "engine/World.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -32,6 +33,7 @@ TEST(GameCamera, HalfHeightFollowsTheScreenAspect) {
     Node& node = world.CreateNode("GameCamera");
     auto& camera = node.AddComponent<GameCamera>();
     camera.curCamera = &world.Camera();
+    test::LogCapture log;
     const std::pair<float, float> cases[] = {{0.5f, 9}, {1.0f, 9}, {1.778f, 5}, {2.2f, 5}, {1.389f, 7}};
     for (auto [aspect, size] : cases) {
         world.Camera().SetScreenSize(1000 * aspect, 1000);
@@ -39,6 +41,9 @@ TEST(GameCamera, HalfHeightFollowsTheScreenAspect) {
         EXPECT_NEAR(camera.CameraSize(), size, 0.01) << "aspect " << aspect;
         EXPECT_NEAR(world.Camera().orthographicSize, size, 0.01);
     }
+    // The rate is a routine line, not an error.
+    EXPECT_TRUE(log.Errors().empty());
+    EXPECT_EQ(log.Messages(Log::Level::Info).size(), std::size(cases));
 }
 
 TEST(GameCamera, SizesItselfWhenItStartsAndKnowsTheEdges) {

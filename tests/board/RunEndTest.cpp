@@ -1,4 +1,5 @@
 #include "BoardFixture.h"
+#include "support/LogCapture.h"
 
 namespace torvane::testing {
 namespace {
@@ -83,6 +84,29 @@ TEST_F(RunEndTest, LastMoveEndsTheRunAndShowsGameOverOneSecondLater) {
     EXPECT_EQ(rec.Count("gameOver"), 1);
     Drag(2, 2, MoveDirection::Right);
     EXPECT_EQ(board->stepCount, 1) << "no drag in End";
+}
+
+// Moves, drags while the board is busy and the end of a run are routine: they log at info level, so
+// the log file of a normal session holds no errors.
+TEST_F(RunEndTest, ARoutineRunLogsNoErrors) {
+    auto faces = Checkerboard();
+    faces[At(1, 1)] = "Coin3";
+    faces[At(1, 2)] = "Coin3";
+    Lay(faces);
+    random.Push({0.1, 0.0});
+    test::LogCapture log;
+    Drag(1, 1, MoveDirection::Right);
+    Drag(3, 1, MoveDirection::Right);  // while the first move runs
+    StepUntil([&] { return board->bState != BoardState::Porcessing; }, 1);
+    ASSERT_EQ(board->bState, BoardState::End);
+    EXPECT_EQ(log.Errors(), std::vector<std::string>{});
+    auto infos = log.Messages(Log::Level::Info);
+    auto logged = [&](const std::string& text) {
+        return std::find(infos.begin(), infos.end(), text) != infos.end();
+    };
+    EXPECT_TRUE(logged("移动方向 Right"));
+    EXPECT_TRUE(logged("当前板子的状态是：Porcessing"));
+    EXPECT_TRUE(logged("游戏结束，没步数了"));
 }
 
 TEST_F(RunEndTest, ContinueTurnsTheFirstSevenShieldsHalfASecondApart) {

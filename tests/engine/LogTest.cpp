@@ -3,10 +3,14 @@
 
 #include <fmt/format.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "engine/Log.h"
+#include "platform/TempFolder.h"
 
 namespace {
 
@@ -87,6 +91,62 @@ TEST_F(LogTest, RemovedSinkGetsNothingMore) {
 
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].message, "first");
+}
+
+std::string FileText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Problems met in normal play (logging switched off) still leave a trace; routine lines do not.
+TEST_F(LogTest, WarningsAndErrorsReachTheLogFileWithLoggingOff) {
+    test::TempFolder folder;
+    ASSERT_FALSE(folder.Path().empty());
+    auto file = folder.Path() / "torvane.log";
+    Log::SetEnabled(false);
+    ASSERT_TRUE(Log::SetFile(file));
+
+    Log::Info("board", "moved {} cards", 3);
+    Log::Warn("prefs", "{} is write-protected", "prefs.sqlite");
+    Log::Error("prefs", "moved {} aside", "prefs.sqlite");
+    std::string text = FileText(file);
+    Log::SetFile({});
+    Log::Error("prefs", "after the file was closed");
+
+    EXPECT_EQ(text.find("moved 3 cards"), std::string::npos);
+    EXPECT_NE(text.find("[warning] [prefs] prefs.sqlite is write-protected"), std::string::npos) << text;
+    EXPECT_NE(text.find("[error] [prefs] moved prefs.sqlite aside"), std::string::npos) << text;
+    EXPECT_EQ(FileText(file).find("after the file was closed"), std::string::npos);
+    EXPECT_TRUE(lines.empty()) << "the test sink follows the switch, not the file";
+}
+
+// However long a session logs, the files stay within their bound and the newest line is kept.
+TEST_F(LogTest, TheLogFileIsRotatedWithinItsBound) {
+    test::TempFolder folder;
+    ASSERT_FALSE(folder.Path().empty());
+    auto file = folder.Path() / "torvane.log";
+    constexpr std::size_t kMaxBytes = 4096;
+    ASSERT_TRUE(Log::SetFile(file, kMaxBytes, 2));
+    for (int i = 0; i < 2000; ++i) Log::Error("prefs", "could not write line {}", i);
+    std::string newest = FileText(file);
+    Log::SetFile({});
+
+    std::uintmax_t total = 0;
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+        ++files;
+        EXPECT_LE(entry.file_size(), kMaxBytes) << entry.path();
+        total += entry.file_size();
+    }
+    EXPECT_EQ(files, 3);
+    EXPECT_LE(total, 3 * kMaxBytes);
+    EXPECT_NE(newest.find("could not write line 1999"), std::string::npos);
+}
+
+TEST_F(LogTest, AnUnwritableLogFileIsRefused) {
+    EXPECT_FALSE(Log::SetFile("/proc/torvane-no-such-folder/torvane.log"));
+    Log::Error("prefs", "goes nowhere");  // and nothing breaks
+    EXPECT_TRUE(lines.empty());
 }
 
 }  // namespace

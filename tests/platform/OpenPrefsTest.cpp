@@ -1,6 +1,8 @@
 // Start-up on a device in any state: a missing folder, a file that is not a usable database, a folder
 // where nothing can be written. The game must always get a working store and never lose a file.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -40,6 +42,32 @@ std::vector<fs::path> AsideFiles(const fs::path& folder) {
     }
     return found;
 }
+
+// File permissions do not stop root. While this lives, a test run as root acts as the user "nobody"
+// on `folder` (handed to that user), so write protection is as real as on a player's device.
+class AsUnprivilegedUser {
+  public:
+    explicit AsUnprivilegedUser(const fs::path& folder) {
+        if (geteuid() != 0) return;
+        constexpr uid_t kNobody = 65534;
+        bool handed = chown(folder.c_str(), kNobody, kNobody) == 0;
+        for (const auto& entry : fs::recursive_directory_iterator(folder))
+            handed = handed && lchown(entry.path().c_str(), kNobody, kNobody) == 0;
+        switched = handed && setegid(kNobody) == 0 && seteuid(kNobody) == 0;
+        failed = !switched;
+    }
+    ~AsUnprivilegedUser() {
+        if (!switched) return;
+        if (seteuid(0) != 0 || setegid(0) != 0) std::abort();  // the rest of the suite must not run as nobody
+    }
+    AsUnprivilegedUser(const AsUnprivilegedUser&) = delete;
+    AsUnprivilegedUser& operator=(const AsUnprivilegedUser&) = delete;
+
+    bool failed = false;  // running as root, and could not act as another user
+
+  private:
+    bool switched = false;
+};
 
 class OpenPrefsTest : public testing::Test {
   protected:
@@ -94,6 +122,14 @@ TEST_F(OpenPrefsTest, UnusableFileIsMovedAsideIntactAndAFreshStoreWorks) {
          [this] {
              std::string bytes = StoreBytes(2000);
              return bytes.substr(0, bytes.size() / 2);
+         }},
+        {"another program's database",
+         [this] {
+             fs::path scratch = folder.Path() / "other.sqlite";
+             test::RunSql(scratch, "CREATE TABLE other(x); INSERT INTO other VALUES('theirs');");
+             auto bytes = test::ReadBytes(scratch).value_or("");
+             fs::remove(scratch);
+             return bytes;
          }},
         {"table in another layout",
          [this] {
@@ -152,7 +188,6 @@ TEST_F(OpenPrefsTest, ValidDatabasesAreUsedInPlace) {
     const std::vector<UsableFileCase> cases = {
         // What a crash during the very first start can leave behind.
         {"empty file", [](const fs::path& f) { test::WriteBytes(f, ""); }},
-        {"database without our table", [](const fs::path& f) { test::RunSql(f, "CREATE TABLE other(x);"); }},
         {"our table, written without WAL",
          [](const fs::path& f) {
              test::RunSql(
@@ -284,6 +319,66 @@ TEST_F(OpenPrefsTest, FallsBackToMemoryWhenNothingCanBeWritten) {
         prefs->SetInt("hightscore", 88);
         EXPECT_EQ(prefs->GetInt("hightscore"), 88);
     }
+}
+
+// A good file that cannot be written still holds the player's records: they show, one warning says
+// they will not be kept, and the file stays where it is, unchanged.
+TEST_F(OpenPrefsTest, AWriteProtectedFileIsUsedReadOnly) {
+    {
+        auto prefs = OpenPrefs(dataDir);
+        prefs->SetInt("hightscore", 570);
+        prefs->SetInt("cardcollectCoin3", 1);
+    }
+    ASSERT_EQ(chmod(file.c_str(), 0444), 0);
+    auto before = test::ReadBytes(file);
+    {
+        AsUnprivilegedUser user(folder.Path());
+        if (user.failed) GTEST_SKIP() << "running as root and cannot act as another user";
+        test::LogCapture log;
+        auto prefs = OpenPrefs(dataDir);
+        auto* store = dynamic_cast<SqlitePrefs*>(prefs.get());
+        ASSERT_NE(store, nullptr);
+        EXPECT_TRUE(store->IsReadOnly());
+        EXPECT_EQ(prefs->GetInt("hightscore"), 570);
+        EXPECT_EQ(prefs->GetInt("cardcollectCoin3"), 1);
+        prefs->SetInt("hightscore", 600);
+        prefs->RaiseInt("maxstepcount", 40);
+        EXPECT_EQ(prefs->GetInt("hightscore"), 600) << "the session keeps its changes in memory";
+        EXPECT_EQ(prefs->GetInt("maxstepcount"), 40);
+        prefs.reset();
+
+        auto warnings = log.Messages(Log::Level::Warn);
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_NE(warnings[0].find("will not be kept"), std::string::npos) << warnings[0];
+        EXPECT_TRUE(log.Errors().empty());
+    }
+    EXPECT_TRUE(AsideFiles(dataDir).empty());
+    EXPECT_TRUE(test::ReadBytes(file) == before) << "the protected file was changed";
+}
+
+// A file that cannot even be read may still be a good store (wrong owner, a transient mount): it is
+// left where it is, and the session runs in memory.
+TEST_F(OpenPrefsTest, AnUnreadableFileIsLeftInPlace) {
+    {
+        auto prefs = OpenPrefs(dataDir);
+        prefs->SetInt("hightscore", 570);
+    }
+    ASSERT_EQ(chmod(file.c_str(), 0), 0);
+    auto before = test::ReadBytes(file);
+    {
+        AsUnprivilegedUser user(folder.Path());
+        if (user.failed) GTEST_SKIP() << "running as root and cannot act as another user";
+        test::LogCapture log;
+        auto prefs = OpenPrefs(dataDir);
+        ASSERT_NE(dynamic_cast<MemoryPrefs*>(prefs.get()), nullptr);
+        prefs->SetInt("hightscore", 12);
+        EXPECT_EQ(prefs->GetInt("hightscore"), 12);
+        auto errors = log.Errors();
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find(file.string()), std::string::npos) << errors[0];
+    }
+    EXPECT_TRUE(AsideFiles(dataDir).empty());
+    EXPECT_TRUE(test::ReadBytes(file) == before);
 }
 
 }  // namespace

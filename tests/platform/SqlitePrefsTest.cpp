@@ -2,6 +2,8 @@
 // that an older or foreign writer left in the file are read.
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <climits>
 #include <filesystem>
 #include <map>
@@ -150,17 +152,51 @@ TEST_F(SqlitePrefsTest, RowsThatAreNot32BitIntegersReadAsDefault) {
     EXPECT_EQ(reopened->GetInt("hightscore"), 500);
 }
 
-// A database that holds other tables but not ours is a valid file: our table is added beside them.
-TEST_F(SqlitePrefsTest, MissingTableIsCreatedBesideOtherTables) {
+// Another program's database is not ours to change: refused before anything is written to it (not even
+// the switch to WAL), so it can be moved aside byte for byte.
+TEST_F(SqlitePrefsTest, AnotherProgramsDatabaseIsRefusedUntouched) {
     ASSERT_TRUE(test::RunSql(file, "CREATE TABLE notes(text TEXT); INSERT INTO notes VALUES('keep me');"));
+    auto before = test::ReadBytes(file);
+    SqlitePrefs::Failure failure = SqlitePrefs::Failure::None;
+    std::string reason;
+    EXPECT_EQ(SqlitePrefs::Open(file, failure, reason), nullptr);
+    EXPECT_EQ(failure, SqlitePrefs::Failure::BadFile);
+    EXPECT_NE(reason.find("another program"), std::string::npos) << reason;
+    EXPECT_TRUE(test::ReadBytes(file) == before) << "the file was changed";
+    EXPECT_FALSE(std::filesystem::exists(file.string() + "-wal"));
+}
+
+// Two stores on one file, each with its own view: a raise never lowers what the other wrote.
+TEST_F(SqlitePrefsTest, ARaiseNeverLowersWhatAnotherWriterStored) {
+    auto first = Open(file);
+    auto second = Open(file);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    first->RaiseInt("hightscore", 570);
+    second->RaiseInt("hightscore", 459);
+    EXPECT_EQ(test::QueryText(file, "SELECT value FROM prefs WHERE key = 'hightscore'"), "570");
+    second->RaiseInt("hightscore", 600);
+    EXPECT_EQ(test::QueryText(file, "SELECT value FROM prefs WHERE key = 'hightscore'"), "600");
+    // A plain set is a switch, which may go down.
+    first->SetInt("SoundZelk", 2);
+    second->SetInt("SoundZelk", 1);
+    EXPECT_EQ(test::QueryText(file, "SELECT value FROM prefs WHERE key = 'SoundZelk'"), "1");
+}
+
+// A stored value that reads as its default is no record to keep: a raise replaces it.
+TEST_F(SqlitePrefsTest, ARaiseReplacesAValueThatIsNoInteger) {
+    ASSERT_TRUE(test::RunSql(file,
+                             "CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER NOT NULL);"
+                             "INSERT INTO prefs VALUES('text', 'abc'), ('big', 5000000000), ('real', 2.5);"));
     {
         auto prefs = Open(file);
         ASSERT_NE(prefs, nullptr);
-        EXPECT_FALSE(prefs->HasKey("hightscore"));
-        prefs->SetInt("hightscore", 42);
+        for (const char* key : {"text", "big", "real"}) prefs->RaiseInt(key, 3);
     }
-    EXPECT_EQ(test::QueryText(file, "SELECT text FROM notes"), "keep me");
-    EXPECT_EQ(test::QueryText(file, "SELECT value FROM prefs WHERE key = 'hightscore'"), "42");
+    for (const char* key : {"text", "big", "real"}) {
+        EXPECT_EQ(test::QueryText(file, fmt::format("SELECT value FROM prefs WHERE key = '{}'", key)), "3")
+            << key;
+    }
 }
 
 struct BadLayoutCase {
@@ -176,6 +212,11 @@ TEST_F(SqlitePrefsTest, OtherTableLayoutsAreRefusedAsBadFile) {
         {"extra required column",
          "CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER, owner TEXT NOT NULL)"},
         {"prefs is a view", "CREATE TABLE t(a); CREATE VIEW prefs AS SELECT a AS key, a AS value FROM t"},
+        // Every record would be stored as text and read back as its default.
+        {"text values", "CREATE TABLE prefs(key TEXT PRIMARY KEY, value TEXT NOT NULL)"},
+        {"real values", "CREATE TABLE prefs(key TEXT PRIMARY KEY, value REAL)"},
+        // Every write of a text key would fail.
+        {"integer keys", "CREATE TABLE prefs(key INTEGER PRIMARY KEY, value INTEGER NOT NULL)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -7,6 +7,9 @@
 
 #include <fmt/format.h>
 
+#include <climits>
+#include <functional>
+
 namespace torvane {
 namespace {
 
@@ -16,6 +19,10 @@ public:
     void SetInt(std::string_view key, int value) override {
         ++writes[std::string(key)];
         MemoryPrefs::SetInt(key, value);
+    }
+    void RaiseInt(std::string_view key, int value) override {
+        ++writes[std::string(key)];
+        MemoryPrefs::RaiseInt(key, value);
     }
     std::map<std::string, int> writes;
 };
@@ -97,6 +104,71 @@ TEST_F(GameCtrlTest, RecordsLoadAndOnlyGrowWritingAtOnce) {
         (ctrl.*r.update)(before + 7);
         EXPECT_EQ(prefs.GetInt(r.key), before + 7) << r.key;
     }
+}
+
+// Every record starts from what an earlier session stored, each from its own key.
+TEST_F(GameCtrlTest, StoredRecordsLoadIntoTheirOwnFields) {
+    struct Stored {
+        const char* key;
+        int value;
+        int GameCtrl::*field;
+    };
+    const Stored stored[] = {{"hightscore", 501, &GameCtrl::hightScore},
+                             {"totalscore", 90210, &GameCtrl::totalScore},
+                             {"hightkshieldlevel", 3, &GameCtrl::maxKShieldCardLevel},
+                             {"maxstepcount", 321, &GameCtrl::maxStepCount},
+                             {"maxshieldlevel", 6, &GameCtrl::maxShieldLevel},
+                             {"maxspearlevel", 7, &GameCtrl::maxSpearLevel},
+                             {"maxcoinlevel", 8, &GameCtrl::maxCoinLevel},
+                             {"maxkcoinlevel", 5, &GameCtrl::maxKCoinLevel}};
+    for (const Stored& s : stored) prefs.SetInt(s.key, s.value);
+    auto& ctrl = Start();
+    for (const Stored& s : stored) EXPECT_EQ(ctrl.*s.field, s.value) << s.key;
+    EXPECT_EQ(ctrl.MaxShieldLevel(), 6);
+    EXPECT_EQ(ctrl.MaxSpearLevel(), 7);
+    EXPECT_EQ(ctrl.MaxCoinLevel(), 8);
+    EXPECT_EQ(ctrl.MaxKCoinLevel(), 5);
+}
+
+// A lifetime of points cannot wrap into a negative total: it stops at the largest value.
+TEST_F(GameCtrlTest, TotalScoreSaturatesAtTheLargestValue) {
+    prefs.SetInt("totalscore", INT_MAX - 5);
+    auto& ctrl = Start();
+    ctrl.AddTotalScore(10);
+    EXPECT_EQ(ctrl.totalScore, INT_MAX);
+    EXPECT_EQ(prefs.GetInt("totalscore"), INT_MAX);
+    ctrl.AddTotalScore(8);
+    EXPECT_EQ(ctrl.totalScore, INT_MAX);
+    EXPECT_EQ(prefs.GetInt("totalscore"), INT_MAX);
+}
+
+// Another writer (a second game, an old copy of the file) may have stored more than this session
+// knows: a record this session raises is never written below what the store holds.
+TEST_F(GameCtrlTest, ARecordNeverGoesDownInTheStore) {
+    auto& ctrl = Start();
+    struct Raise {
+        const char* key;
+        std::function<void()> raise;  // raises the record to 459 from this session's view
+    };
+    const Raise raises[] = {
+        {"hightscore", [&] { ctrl.UpdateHightScore(459); }},
+        {"totalscore", [&] { ctrl.AddTotalScore(459); }},
+        {"hightkshieldlevel", [&] { ctrl.UpdateHightKShieldLevel(459); }},
+        {"maxstepcount", [&] { ctrl.UpdateMaxStepCount(459); }},
+        {"maxshieldlevel", [&] { ctrl.UpdateMaxShieldLevel(459); }},
+        {"maxspearlevel", [&] { ctrl.UpdateMaxSpearLevel(459); }},
+        {"maxcoinlevel", [&] { ctrl.UpdateMaxCoinLevel(459); }},
+        {"maxkcoinlevel", [&] { ctrl.UpdateMaxKCoinLevel(459); }},
+    };
+    for (const Raise& r : raises) {
+        prefs.SetInt(r.key, 570);
+        r.raise();
+        EXPECT_EQ(prefs.GetInt(r.key), 570) << r.key;
+    }
+    // A collected face stays collected, whatever value a stale writer meant to store.
+    prefs.SetInt("cardcollectSpear2", 5);
+    ctrl.UpdateCardCollect(CardType::Spear, 2);
+    EXPECT_EQ(prefs.GetInt("cardcollectSpear2"), 5);
 }
 
 TEST_F(GameCtrlTest, TotalScoreAddsUpAndReportsItsAchievements) {
