@@ -1,6 +1,7 @@
 #include "GameMain.h"
 
 #include "app/GameScene.h"
+#include "app/ScreenshotFiles.h"
 #include "board/Board.h"
 #include "screens/PlayUI.h"
 #include "engine/Expire.h"
@@ -101,7 +102,6 @@ int RunGame(const GameOptions& options) {
     auto last = Clock::now();
     Clock::duration owed{};
     bool dirty = true;
-    int screenshots = 0;
     for (;;) {
         if (autoplayer && std::chrono::duration<double>(Clock::now() - launched).count() > options.autoplaySeconds) break;
         auto frameStart = Clock::now();
@@ -138,7 +138,7 @@ int RunGame(const GameOptions& options) {
             // A frame that looks like the last one is not presented again, unless the window lost it.
             bool whole = screenshot || events.exposed || events.resized || stats.firstFrame < 0;
             if (window->Draw(world, whole)) {
-                if (screenshot) window->SaveScreenshot(shots / fmt::format("screenshot-{}.png", ++screenshots));
+                if (screenshot) window->SaveScreenshot(NextScreenshotFile(shots));
                 window->Present();
                 if (stats.firstFrame < 0) {
                     stats.firstFrame = std::chrono::duration<double, std::milli>(Clock::now() - launched).count();
