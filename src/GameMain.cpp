@@ -1,9 +1,9 @@
 #include "GameMain.h"
 
+#include "app/DeveloperKeys.h"
 #include "app/GameScene.h"
 #include "app/ScreenshotFiles.h"
 #include "board/Board.h"
-#include "screens/PlayUI.h"
 #include "engine/Expire.h"
 #include "engine/Log.h"
 #include "engine/Singleton.h"
@@ -15,11 +15,9 @@
 #include "platform/Prefs.h"
 #include "platform/window/GameWindow.h"
 #include "progress/GameCtrl.h"
-#include "screens/GameOverUI.h"
+#include "screens/PlayUI.h"
 #include "sim/AutoPlayer.h"
 #include "sim/SimGame.h"
-
-#include <SDL_keycode.h>
 
 #include <algorithm>
 #include <chrono>
@@ -93,6 +91,7 @@ int RunGame(const GameOptions& options) {
     GameScene game = BuildGameScene(world, scene);
     std::unique_ptr<AutoPlayer> autoplayer;
     if (options.autoplaySeconds > 0) autoplayer = std::make_unique<AutoPlayer>(world, game, options.seed >= 0 ? options.seed : 1);
+    DeveloperKeys developerKeys(game, options.debug);
     FrameStats stats;
 
     // Time is given to the world in fixed frames; real time only decides how many. After a stall
@@ -115,9 +114,11 @@ int RunGame(const GameOptions& options) {
         }
         dirty = dirty || events.resized || events.exposed || events.input;
         bool screenshot = false;
-        for (int key : events.keysDown) {
-            if (key == SDLK_F12) screenshot = true;
-            if (key == SDLK_a && game.gameOverUI) game.gameOverUI->Show();  // the developers' game-over key
+        for (Key key : events.keysDown) {
+            if (key == Key::F12)
+                screenshot = true;
+            else
+                developerKeys.Press(key);
         }
 
         auto now = Clock::now();

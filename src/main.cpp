@@ -57,6 +57,7 @@ int main(int argc, char** argv) {
     torvane::AddNumberOption(app, "--autoplay", options.autoplaySeconds, "SECONDS",
                              "the game plays itself, then prints its frame times", 0);
     app.add_flag("--log", options.log, "the game's log lines on stderr");
+    app.add_flag("--debug", options.debug, "the developers' keys (A: the game-over screen)");
 
     std::vector<std::string> reversed(args.rbegin(), args.rend());  // the order CLI11 takes
     try {
