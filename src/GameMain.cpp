@@ -1,6 +1,8 @@
 #include "GameMain.h"
 
+#include "app/DeveloperKeys.h"
 #include "app/GameScene.h"
+#include "app/ScreenshotFiles.h"
 #include "board/Board.h"
 #include "engine/Expire.h"
 #include "engine/Log.h"
@@ -14,12 +16,9 @@
 #include "platform/Prefs.h"
 #include "platform/window/GameWindow.h"
 #include "progress/GameCtrl.h"
-#include "screens/GameOverUI.h"
 #include "screens/PlayUI.h"
 #include "sim/AutoPlayer.h"
 #include "sim/SimGame.h"
-
-#include <SDL_keycode.h>
 
 #include <algorithm>
 #include <chrono>
@@ -112,6 +111,7 @@ int RunGame(const GameOptions& options) {
     GameScene game = BuildGameScene(world, scene);
     std::unique_ptr<AutoPlayer> autoplayer;
     if (options.autoplaySeconds > 0) autoplayer = std::make_unique<AutoPlayer>(world, game, options.seed >= 0 ? options.seed : 1);
+    DeveloperKeys developerKeys(game, options.debug);
     FrameStats stats;
 
     // Time is given to the world in fixed frames; real time only decides how many. After a stall
@@ -121,7 +121,6 @@ int RunGame(const GameOptions& options) {
     auto last = Clock::now();
     Clock::duration owed{};
     bool dirty = true;
-    int screenshots = 0;
     for (;;) {
         if (autoplayer && std::chrono::duration<double>(Clock::now() - launched).count() > options.autoplaySeconds) break;
         auto frameStart = Clock::now();
@@ -135,9 +134,11 @@ int RunGame(const GameOptions& options) {
         }
         dirty = dirty || events.resized || events.exposed || events.input;
         bool screenshot = false;
-        for (int key : events.keysDown) {
-            if (key == SDLK_F12) screenshot = true;
-            if (key == SDLK_a && game.gameOverUI) game.gameOverUI->Show();  // the developers' game-over key
+        for (Key key : events.keysDown) {
+            if (key == Key::F12)
+                screenshot = true;
+            else
+                developerKeys.Press(key);
         }
 
         auto now = Clock::now();
@@ -158,7 +159,7 @@ int RunGame(const GameOptions& options) {
             // A frame that looks like the last one is not presented again, unless the window lost it.
             bool whole = screenshot || events.exposed || events.resized || stats.firstFrame < 0;
             if (window->Draw(world, whole)) {
-                if (screenshot) window->SaveScreenshot(shots / fmt::format("screenshot-{}.png", ++screenshots));
+                if (screenshot) window->SaveScreenshot(NextScreenshotFile(shots));
                 window->Present();
                 if (stats.firstFrame < 0) {
                     stats.firstFrame = std::chrono::duration<double, std::milli>(Clock::now() - launched).count();

@@ -15,6 +15,7 @@ struct GameOptions {
     bool partialPresent = true;  // off: every frame is swapped whole (for comparing)
     std::string screenshotDir;  // empty: <data folder>/screenshots
     bool log = false;
+    bool debug = false;         // the developers' keys (see DeveloperKeys.h)
     long long seed = -1;        // the game's generator; -1: from the clock
     double autoplaySeconds = 0; // >0: the game plays itself this long, then prints its frame times and quits
 };

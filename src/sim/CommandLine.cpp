@@ -1,25 +1,82 @@
+#include "engine/Log.h"
+#include "sim/CliSupport.h"
 #include "sim/Drivers.h"
 
-#include "engine/Log.h"
+#include <CLI/CLI.hpp>
 
-#include <charconv>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <ostream>
+#include <sstream>
 
 namespace torvane {
 namespace {
 
-const char* kUsage =
-    "usage: torvane-sim replay --draws DRAWS --moves MOVES [--data-dir DIR] [--lang NAME]\n"
-    "       torvane-sim play --games N [--seed S] [--data-dir DIR] [--lang NAME]\n"
-    "       (--log anywhere writes the game's log lines to stderr)\n";
+// One command of the driver: its options are registered on `command`; `run` starts it once the whole
+// line has parsed.
+struct Subcommand {
+    CLI::App* command;
+    std::function<int()> run;
+};
 
-template <typename T>
-bool ParseNumber(const std::string& s, T& value) {
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-    return ec == std::errc() && end == s.data() + s.size();
+using SubcommandMaker = Subcommand (*)(CLI::App& driver, std::ostream& out, std::ostream& err);
+
+void AddDataOptions(CLI::App& command, std::string& dataDir, std::string& language) {
+    command.add_option("--data-dir", dataDir, "where prefs.sqlite is written")->type_name("DIR");
+    command.add_option("--lang", language, "a string table: Chinese-S, Chinese-T, English")
+        ->type_name("NAME");
 }
+
+Subcommand AddReplay(CLI::App& driver, std::ostream& out, std::ostream& err) {
+    auto options = std::make_shared<ReplayOptions>();
+    CLI::App* command = driver.add_subcommand("replay", "replays a bug report");
+    command->add_option("--draws", options->drawsPath, "the generator's draws")
+        ->required()
+        ->type_name("DRAWS");
+    command->add_option("--moves", options->movesPath, "one command a line")->required()->type_name("MOVES");
+    AddDataOptions(*command, options->dataDir, options->language);
+    return {command, [options, &out, &err] { return RunReplay(*options, out, err); }};
+}
+
+Subcommand AddPlay(CLI::App& driver, std::ostream& out, std::ostream& err) {
+    auto options = std::make_shared<PlayOptions>();
+    CLI::App* command = driver.add_subcommand("play", "balance runs with a random policy");
+    AddNumberOption(*command, "--games", options->games, "N", "how many runs", 0)->required();
+    AddNumberOption(*command, "--seed", options->seed, "S", "the policy's and the game's generator");
+    AddDataOptions(*command, options->dataDir, options->language);
+    return {command, [options, &out, &err] { return RunPlay(*options, out, err); }};
+}
+
+// Every command of the driver; a new one is a maker here.
+constexpr SubcommandMaker kCommands[] = {AddReplay, AddPlay};
+
+struct Driver {
+    CLI::App app{"the game without a window"};
+    bool log = false;
+    std::vector<Subcommand> commands;
+
+    Driver(std::ostream& out, std::ostream& err, const std::string& program) {
+        app.name(program);
+        app.set_help_flag();
+        app.add_flag("--log", log, "writes the game's log lines to stderr");
+        app.require_subcommand(0, 1);
+        for (SubcommandMaker make : kCommands) {
+            commands.push_back(make(app, out, err));
+            commands.back().command->set_help_flag();
+            commands.back().command->fallthrough();  // --log after the command's name
+        }
+    }
+
+    std::string Usage() const {
+        std::string usage;
+        for (const Subcommand& c : commands)
+            usage +=
+                (usage.empty() ? "usage: " : "       ") + app.get_name() + " " + Synopsis(*c.command) + "\n";
+        return usage + "       (--log anywhere writes the game's log lines to stderr)\n";
+    }
+};
 
 }  // namespace
 
@@ -41,44 +98,28 @@ void DataFolder::Discard() {
     temporary_ = false;
 }
 
-int RunSimCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    if (args.empty()) {
-        err << kUsage;
+std::vector<std::string> SimCommandNames() {
+    std::ostringstream unused;
+    Driver driver(unused, unused, "torvane-sim");
+    std::vector<std::string> names;
+    for (const Subcommand& c : driver.commands) names.push_back(c.command->get_name());
+    return names;
+}
+
+int RunSimCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                      const std::string& program) {
+    Driver driver(out, err, program);
+    std::vector<std::string> reversed(args.rbegin(), args.rend());  // the order CLI11 takes
+    try {
+        driver.app.parse(reversed);
+        if (driver.app.get_subcommands().empty()) throw CLI::RequiredError("a command");
+    } catch (const CLI::ParseError& e) {
+        err << driver.app.get_name() << ": " << e.what() << "\n" << driver.Usage();
         return 2;
     }
-    auto option = [&](const std::string& name) -> const std::string* {
-        for (std::size_t i = 1; i + 1 < args.size(); ++i)
-            if (args[i] == name) return &args[i + 1];
-        return nullptr;
-    };
-    // --log: the game's diagnostic log lines on stderr.
-    for (const std::string& a : args)
-        if (a == "--log") Log::SetEnabled(true);
-    if (args[0] == "replay") {
-        const std::string* draws = option("--draws");
-        const std::string* moves = option("--moves");
-        if (!draws || !moves) {
-            err << kUsage;
-            return 2;
-        }
-        const std::string* dataDir = option("--data-dir");
-        const std::string* lang = option("--lang");
-        return RunReplay({*draws, *moves, dataDir ? *dataDir : std::string(), lang ? *lang : std::string()}, out, err);
-    }
-    if (args[0] == "play") {
-        PlayOptions options;
-        const std::string* games = option("--games");
-        const std::string* seed = option("--seed");
-        if (!games || !ParseNumber(*games, options.games) || options.games < 0 ||
-            (seed && !ParseNumber(*seed, options.seed))) {
-            err << kUsage;
-            return 2;
-        }
-        if (const std::string* dataDir = option("--data-dir")) options.dataDir = *dataDir;
-        if (const std::string* lang = option("--lang")) options.language = *lang;
-        return RunPlay(options, out, err);
-    }
-    err << kUsage;
+    if (driver.log) Log::SetEnabled(true);
+    for (const Subcommand& c : driver.commands)
+        if (c.command->parsed()) return c.run();
     return 2;
 }
 

@@ -46,7 +46,13 @@ private:
 int RunReplay(const ReplayOptions& options, std::ostream& out, std::ostream& err);
 int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err);
 
-// Parses argv (without the program name) and runs the chosen command.
-int RunSimCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+// Parses argv (without the program name) and runs the chosen command; a bad command line (an unknown
+// option, a missing value) prints what is wrong and the usage, and returns 2. `program` is the name the
+// usage gives (the game hands its own commands on).
+int RunSimCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                      const std::string& program = "torvane-sim");
+
+// The names of the driver's commands ("replay", "play", ...), for a program that hands them on.
+std::vector<std::string> SimCommandNames();
 
 }  // namespace torvane

@@ -1,36 +1,14 @@
 #include "board/Board.h"
 #include "sim/Drivers.h"
+#include "sim/ReplayInput.h"
 #include "sim/SimGame.h"
 
-#include <cmath>
 #include <cstdlib>
-#include <fstream>
-#include <iostream>
 #include <optional>
 #include <sstream>
 
 namespace torvane {
 namespace {
-
-struct Draws {
-    std::vector<double> numbers;  // NaN where the text is not a number
-    std::vector<std::string> texts;
-};
-
-std::optional<Draws> ReadDraws(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) return std::nullopt;
-    Draws draws;
-    std::string token;
-    while (in >> token) {
-        char* end = nullptr;
-        double value = std::strtod(token.c_str(), &end);
-        bool whole = end && *end == '\0' && !token.empty();
-        draws.numbers.push_back(whole ? value : std::nan(""));
-        draws.texts.push_back(token);
-    }
-    return draws;
-}
 
 std::string Trim(const std::string& s) {
     auto first = s.find_first_not_of(" \t\r\n");
@@ -67,23 +45,27 @@ std::optional<DragCommand> ParseDrag(const std::string& line) {
 }  // namespace
 
 int RunReplay(const ReplayOptions& options, std::ostream& out, std::ostream& err) {
-    auto draws = ReadDraws(options.drawsPath);
-    if (!draws) {
-        err << "cannot read draws file " << options.drawsPath << "\n";
+    std::string why;
+    std::optional<std::string> drawsText = ReadReplayFile(options.drawsPath, why);
+    if (!drawsText) {
+        err << "cannot read draws file " << options.drawsPath << ": " << why << "\n";
         return 2;
     }
-    std::ifstream moves(options.movesPath);
-    if (!moves) {
-        err << "cannot read moves file " << options.movesPath << "\n";
+    std::optional<std::string> movesText = ReadReplayFile(options.movesPath, why);
+    if (!movesText) {
+        err << "cannot read moves file " << options.movesPath << ": " << why << "\n";
         return 2;
     }
+    DrawList draws(std::move(*drawsText));
+    drawsText.reset();
+    std::istringstream moves(std::move(*movesText));
 
     DataFolder data(options.dataDir);
     // A draw that does not fit ends the replay there and then: the game cannot go on with a number
     // it was not given, and the lines printed so far stand.
-    ScriptedRandom random(draws->numbers, [&](const BadDraw& bad) {
-        std::string found = bad.found && bad.position <= draws->texts.size() ? draws->texts[bad.position - 1]
-                                                                             : std::string("end of draws");
+    ScriptedRandom random(draws.TakeNumbers(), [&](const BadDraw& bad) {
+        std::string found = bad.found && bad.position <= draws.Count() ? Excerpt(draws.Text(bad.position))
+                                                                       : std::string("end of draws");
         out.flush();
         err << "draw " << bad.position << ": asked for " << bad.asked << ", found " << found << "\n";
         err.flush();
@@ -128,7 +110,7 @@ int RunReplay(const ReplayOptions& options, std::ostream& out, std::ostream& err
         } else if (auto drag = ParseDrag(line)) {
             game.Drag(drag->row, drag->column, drag->direction);
         } else {
-            err << "line " << lineNumber << ": not a command: " << line << "\n";
+            err << "line " << lineNumber << ": not a command: " << Excerpt(line) << "\n";
             return 2;
         }
         if (!settleAndPrint(line)) return 5;

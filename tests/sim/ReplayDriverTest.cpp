@@ -6,29 +6,25 @@
 #include "board/Rules.h"
 #include "platform/SqlitePrefs.h"
 #include "sim/Drivers.h"
+#include "sim/ReplayInput.h"
 #include "sim/SimGame.h"
+#include "sim/ToolRun.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
-#include <filesystem>
 #include <fmt/format.h>
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <random>
-#include <sstream>
-#include <sys/wait.h>
 
 namespace torvane {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct DriverRun {
-    int status = -1;
-    std::vector<std::string> lines;
-    std::string err;
-};
+using test::ShellQuote;
+using DriverRun = test::ToolRun;
 
 class ReplayDriverTest : public ::testing::Test {
 protected:
@@ -38,25 +34,22 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir); }
 
-    DriverRun Replay(const std::string& draws, const std::string& moves, const std::string& extra = {}) {
-        std::ofstream(dir / "draws.txt") << draws;
-        std::ofstream(dir / "moves.txt") << moves;
-        std::string cmd = fmt::format("'{}/torvane-sim' replay --draws '{}' --moves '{}' {} 2>'{}'", TORVANE_BINARY_DIR,
-                                      (dir / "draws.txt").string(), (dir / "moves.txt").string(), extra,
-                                      (dir / "err.txt").string());
-        DriverRun run;
-        FILE* pipe = popen(cmd.c_str(), "r");
-        if (!pipe) return run;
-        std::array<char, 4096> buffer{};
-        std::string out;
-        while (fgets(buffer.data(), buffer.size(), pipe)) out += buffer.data();
-        int raw = pclose(pipe);
-        run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        std::istringstream lines(out);
-        for (std::string line; std::getline(lines, line);) run.lines.push_back(line);
-        std::ifstream errFile(dir / "err.txt");
-        run.err.assign(std::istreambuf_iterator<char>(errFile), {});
-        return run;
+    // Writes the two files and replays them; a path given replaces its file.
+    DriverRun Replay(const std::string& draws, const std::string& moves, const std::string& extra = {},
+                     std::string drawsPath = {}, std::string movesPath = {}) {
+        std::ofstream(dir / "draws.txt", std::ios::binary) << draws;
+        std::ofstream(dir / "moves.txt", std::ios::binary) << moves;
+        if (drawsPath.empty()) drawsPath = (dir / "draws.txt").string();
+        if (movesPath.empty()) movesPath = (dir / "moves.txt").string();
+        return RunDriver(
+            fmt::format("--draws {} --moves {} {}", ShellQuote(drawsPath), ShellQuote(movesPath), extra));
+    }
+
+    // torvane-sim replay with these arguments.
+    DriverRun RunDriver(const std::string& arguments) {
+        return test::RunTool(
+            fmt::format("{} replay {}", ShellQuote(TORVANE_BINARY_DIR "/torvane-sim"), arguments),
+            dir / "err.txt");
     }
 
     // Draws of a deal of 6 Shields (level 1), 8 Coins and 11 Spears, shuffled into creation order.
@@ -120,12 +113,21 @@ TEST_F(ReplayDriverTest, RecordsCollectionAndSwitchesAreWrittenToTheDataFolder) 
 }
 
 TEST_F(ReplayDriverTest, FailuresStopWithTheirStatusAndKeepTheLinesBefore) {
+    fs::create_directory(dir / "folder");
+    const std::string folder = (dir / "folder").string();
+    const std::string bigDraws = [] {
+        std::string d;
+        while (d.size() <= kMaxReplayFileBytes) d += "0.5\n";
+        return d;
+    }();
     struct Failure {
         std::string draws;
         std::string moves;
         int status;
         std::size_t linesBefore;
         std::string message;
+        std::string drawsPath = {};  // instead of the file written with `draws`
+        std::string movesPath = {};
     };
     const Failure cases[] = {
         {"6.5", "", 3, 0, "draw 1: asked for integer in [6, 8), found 6.5"},
@@ -138,12 +140,30 @@ TEST_F(ReplayDriverTest, FailuresStopWithTheirStatusAndKeepTheLinesBefore) {
         {DealDraws(), "6 1 Up\n", 2, 1, "line 1: not a command: 6 1 Up"},
         {DealDraws(), "1 1 Down\ncontinue\n", 4, 2, "line 2: continue is not offered now"},
         {DealDraws(), "replay\n", 4, 1, "line 1: replay is not offered now"},
+        // Only decimal numbers are draws: no hex, nothing that underflows to zero.
+        {"0x6", "", 3, 0, "draw 1: asked for integer in [6, 8), found 0x6"},
+        {"6 8 1e-400", "", 3, 0, "draw 3: asked for value in [0, 1], found 1e-400"},
+        // Input that is not a bounded regular file is refused before the deal.
+        {DealDraws(), "", 2, 0, "cannot read moves file " + folder + ": not a regular file", {}, folder},
+        {"", "", 2, 0, "cannot read draws file " + folder + ": not a regular file", folder},
+        {"", "", 2, 0, "cannot read draws file /dev/zero: not a regular file", "/dev/zero"},
+        {bigDraws, "", 2, 0, ": larger than 8 MiB"},
+        // A long line or draw of binary bytes is quoted short and escaped.
+        {DealDraws(), std::string(100000, '\x01') + "\xff\n", 2, 1,
+         "line 1: not a command: \\x01\\x01\\x01\\x01"},
+        {DealDraws(), std::string(100000, '\x01') + "\xff\n", 2, 1, "... (100001 bytes)\n"},
+        {"6 8 \x7f" + std::string(100000, 'x'), "", 3, 0,
+         "draw 3: asked for value in [0, 1], found \\x7fxxxx"},
     };
     for (const Failure& c : cases) {
-        DriverRun run = Replay(c.draws, c.moves);
+        DriverRun run = Replay(c.draws, c.moves, {}, c.drawsPath, c.movesPath);
         EXPECT_EQ(run.status, c.status) << c.message;
         EXPECT_EQ(run.lines.size(), c.linesBefore) << c.message;
-        EXPECT_NE(run.err.find(c.message), std::string::npos) << "stderr was: " << run.err;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << "stderr was: " << run.err.substr(0, 300);
+        EXPECT_LT(run.err.size(), 300u) << c.message;
+        EXPECT_TRUE(std::all_of(run.err.begin(), run.err.end(),
+                                [](char b) { return b == '\n' || (b >= 0x20 && b < 0x7f); }))
+            << "stderr holds bytes that are not printable: " << c.message;
     }
 }
 

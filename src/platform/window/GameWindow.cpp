@@ -6,6 +6,7 @@
 #include "platform/sdl/Screenshot.h"
 #include "platform/sdl/TextPainter.h"
 #include "platform/sdl/TextureCache.h"
+#include "platform/window/KeyNames.h"
 #include "platform/window/Presenter.h"
 
 #include <SDL.h>
@@ -145,7 +146,8 @@ GameWindow::Events GameWindow::PumpEvents(World& world, int waitMilliseconds) {
                 break;
             }
             case SDL_KEYDOWN:
-                if (!e.key.repeat) events.keysDown.push_back(e.key.keysym.sym);
+                if (auto key = EngineKey(e.key.keysym.sym); key && !e.key.repeat)
+                    events.keysDown.push_back(*key);
                 events.input = true;
                 break;
             default: break;

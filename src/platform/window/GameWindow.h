@@ -4,6 +4,7 @@
 // and draws only when something changed.
 #pragma once
 
+#include "engine/Key.h"
 #include "engine/Vector.h"
 
 #include <filesystem>
@@ -40,7 +41,7 @@ public:
         bool resized = false;
         bool input = false;  // pointer, touch or key
         bool exposed = false;
-        std::vector<int> keysDown;  // SDL keycodes
+        std::vector<Key> keysDown;
     };
 
     // Logs and returns nullptr when no window can be made.
@@ -64,8 +65,6 @@ public:
     void Present();
     // The frame drawn last, before it was presented; false (logged) when it cannot be written.
     bool SaveScreenshot(const std::filesystem::path& file);
-
-    SDL_Renderer* Renderer() const { return renderer_; }
 
 private:
     GameWindow() = default;

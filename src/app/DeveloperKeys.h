@@ -1,0 +1,23 @@
+// The developers' keys: A shows the game-over screen at once, to look at it without losing a run.
+// They act only when the shell's debug switch is on (--debug), so a player's keyboard never opens a
+// screen out of turn.
+#pragma once
+
+#include "app/GameScene.h"
+#include "engine/Key.h"
+
+namespace torvane {
+
+class DeveloperKeys {
+  public:
+    DeveloperKeys(const GameScene& scene, bool enabled) : scene_(scene), enabled_(enabled) {}
+
+    // True when the key is a developer key and acted.
+    bool Press(Key key);
+
+  private:
+    GameScene scene_;
+    bool enabled_;
+};
+
+}  // namespace torvane

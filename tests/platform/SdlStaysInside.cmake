@@ -1,0 +1,17 @@
+# SDL stays inside the platform layer: no source file outside src/platform includes an SDL header or
+# names an SDL function, type or key code. Run as: cmake -DSOURCE_DIR=<repo> -P SdlStaysInside.cmake
+file(GLOB_RECURSE sources "${SOURCE_DIR}/src/*.h" "${SOURCE_DIR}/src/*.cpp")
+set(found "")
+foreach(source IN LISTS sources)
+  file(RELATIVE_PATH relative "${SOURCE_DIR}" "${source}")
+  if(relative MATCHES "^src/platform/")
+    continue()
+  endif()
+  file(STRINGS "${source}" lines REGEX "SDLK?_[A-Za-z]|#[ \t]*include[ \t]*[<\"](SDL2/)?SDL")
+  foreach(line IN LISTS lines)
+    string(APPEND found "\n  ${relative}: ${line}")
+  endforeach()
+endforeach()
+if(found)
+  message(FATAL_ERROR "SDL outside src/platform:${found}")
+endif()
