@@ -340,6 +340,12 @@ void Board::StopRunWork() {
     runSequences_.clear();
     for (SequenceId id : running) GetWorld().Sequences().Stop(id);
     GetNode().CancelInvoke("ShowGameOverUI");
+    LandCoinFlights();
+}
+
+void Board::OnDisable() {
+    if (GetNode().IsDestroying()) return;  // the scene is going; nothing is left to report to
+    StopRunWork();
 }
 
 bool Board::HasPendingWork() const {

@@ -5,6 +5,8 @@
 //
 // Sequences that change the run (the deal, a move's entry, the continue, the gathering and the
 // replay) are tracked, so that a new run started in the middle of any of them stops them first.
+// Leaving a run, by a new one or by putting the board away with its screen, also lands the coins
+// still in flight (they score for the run that collected them) and drops its game-over screen.
 #pragma once
 
 #include "board/CardGrid.h"
@@ -78,9 +80,12 @@ public:
     bool HasPendingWork() const;
 
     Node* ScoreLabel() const override { return playUI->ScoreLabel(); }
+    Node* FlightLayer() const override { return playUI->FlightLayer(); }
 
 protected:
     void InitCell(EmptyCard& cell, int row, int column) override;
+    // The play screen was hidden: its run can never go on (showing it again deals a new one).
+    void OnDisable() override;
 
 private:
     RealCard* CreateCard();

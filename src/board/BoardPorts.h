@@ -29,6 +29,9 @@ public:
     virtual void ResetPlayUI() {}
     // The score label's object, where collected coins fly to; nullptr keeps a coin where it was taken.
     virtual Node* ScoreLabel() { return nullptr; }
+    // Where coins are drawn while they fly, above everything else on the screen; nullptr draws them
+    // inside the score label.
+    virtual Node* FlightLayer() { return nullptr; }
 };
 
 // The lifetime records and the screens the progress controller holds.

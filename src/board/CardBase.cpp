@@ -26,21 +26,28 @@ constexpr float kRefusalShakeStrength = 30.0f;
 std::string PositionText(Vec2 p) { return fmt::format("({:.1f}, {:.1f})", p.x, p.y); }
 
 // The second half of a coin's flight: it grows, pauses, then flies into the score label. The copy
-// carries this sequence, so nothing but the copy and the board has to outlive it.
-Sequence CoinFlight(Node& copy, Handle<CardGrid> grid, int coinLevel, TemplateRef scoreEffect) {
+// carries this sequence, so nothing but the copy and the board has to outlive it; a board that
+// leaves its run lands the coins still flying itself.
+Sequence CoinFlight(Node& copy, Handle<CardGrid> grid, TemplateRef scoreEffect) {
     co_await EndOfFrame();
     World& world = copy.GetWorld();
     Node* label = grid ? grid->ScoreLabel() : nullptr;
-    if (label) copy.SetParent(*label, true);
+    Node* layer = grid ? grid->FlightLayer() : nullptr;
+    // It grows where the Coin was, so it must be drawn above the board from the start.
+    if (Node* above = layer ? layer : label) copy.SetParent(*above, true);
     world.Tweens().Scale(copy, Vec3{2, 2, 2}, 0.2);
     co_await Wait(0.3);
+    label = grid ? grid->ScoreLabel() : nullptr;
+    Tween& fly = label ? world.Tweens().Move(copy, label->Position(), 0.5)
+                       : world.Tweens().LocalMove(copy, Vec3::Zero(), 0.5);
     Handle<Node> copyHandle(&copy);
-    world.Tweens().LocalMove(copy, Vec3::Zero(), 0.5).OnComplete([copyHandle, grid, coinLevel, scoreEffect] {
+    fly.OnComplete([copyHandle, grid, scoreEffect] {
         Node* flying = copyHandle.Get();
-        Node* parent = flying ? flying->Parent() : nullptr;
-        if (flying) flying->Destroy();
         CardGrid* board = grid.Get();
-        if (!board) return;
+        std::optional<int> coinLevel = board && flying ? board->TakeCoinFlight(*flying) : std::nullopt;
+        if (!coinLevel) return;  // landed already
+        Node* parent = flying->Parent();
+        flying->Destroy();
         Node* effectParent = board->ScoreLabel() ? board->ScoreLabel() : parent;
         if (effectParent) {
             if (Node* effect = CreateItem(scoreEffect, *effectParent)) {
@@ -50,7 +57,7 @@ Sequence CoinFlight(Node& copy, Handle<CardGrid> grid, int coinLevel, TemplateRe
             }
         }
         board->PlaySound(Name(SoundType::GetCoinScore));
-        board->AddScore(coinLevel);
+        board->AddScore(*coinLevel);
     });
 }
 
@@ -182,8 +189,8 @@ Node* CardBase::GetCoinCardEffect(CardBase& rc) {
     }
     copy.SetLocalScale(Vec3::One());
     copy.SetLocalPosition(Vec3::Zero());
-    Grid().AddCoinFlight(copy);
-    copy.StartSequence(CoinFlight(copy, Handle<CardGrid>(&Grid()), rc.level, getCoinEffect));
+    Grid().AddCoinFlight(copy, rc.level);
+    copy.StartSequence(CoinFlight(copy, Handle<CardGrid>(&Grid()), getCoinEffect));
     return &copy;
 }
 

@@ -2,8 +2,11 @@
 
 #include "board/EmptyCard.h"
 #include "engine/Node.h"
+#include "engine/World.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+
+#include <algorithm>
 
 namespace torvane {
 
@@ -24,14 +27,35 @@ void CardGrid::CreateEmptyCards() {
         if (auto* rect = cell->GetNode().GetComponent<RectTransform>()) rect->GetRect();
 }
 
-void CardGrid::AddCoinFlight(Node& copy) {
-    std::erase_if(coinFlights_, [](const Handle<Node>& h) { return !h; });
-    coinFlights_.push_back(&copy);
+void CardGrid::AddCoinFlight(Node& copy, int coinLevel) {
+    coinFlights_.push_back({&copy, coinLevel});
 }
 
 bool CardGrid::HasCoinInFlight() const {
-    std::erase_if(coinFlights_, [](const Handle<Node>& h) { return !h; });
     return !coinFlights_.empty();
+}
+
+std::optional<int> CardGrid::TakeCoinFlight(const Node& copy) {
+    auto it = std::find_if(coinFlights_.begin(), coinFlights_.end(),
+                           [&](const CoinFlight& f) { return f.copy.Get() == &copy; });
+    if (it == coinFlights_.end()) return std::nullopt;
+    int coinLevel = it->coinLevel;
+    coinFlights_.erase(it);
+    return coinLevel;
+}
+
+void CardGrid::LandCoinFlights() {
+    // Scoring reaches the screens and records, so the list is taken first.
+    auto flights = std::move(coinFlights_);
+    coinFlights_.clear();
+    for (CoinFlight& flight : flights) {
+        if (Node* copy = flight.copy.Get()) {
+            copy->StopAllSequences();
+            GetWorld().Tweens().KillAllOn(*copy);
+            copy->Destroy();
+        }
+        AddScore(flight.coinLevel);
+    }
 }
 
 void CardGrid::InitEmptyCardsOutsideCard() {

@@ -10,6 +10,7 @@
 #include "engine/Handle.h"
 #include "engine/Templates.h"
 
+#include <optional>
 #include <vector>
 
 namespace torvane {
@@ -41,13 +42,25 @@ public:
     virtual void AddScore(int coinLevel) = 0;
     // Where collected coins fly to; nullptr leaves them where they were taken.
     virtual Node* ScoreLabel() const = 0;
+    // Where collected coins are drawn while they fly, above the rest of the screen; nullptr draws
+    // them inside the score label.
+    virtual Node* FlightLayer() const { return nullptr; }
 
     // Coins flying to the score label; a coin in flight has not scored yet.
-    void AddCoinFlight(Node& copy);
+    void AddCoinFlight(Node& copy, int coinLevel);
     bool HasCoinInFlight() const;
+    // Ends the flight of `copy` and gives its coin's level, once; nothing if it has already landed.
+    std::optional<int> TakeCoinFlight(const Node& copy);
+    // Every coin still in flight scores now, in the order they were collected, without its arrival
+    // effect: the run they belong to is being left, and a collected coin always scores for its run.
+    void LandCoinFlights();
 
 protected:
-    mutable std::vector<Handle<Node>> coinFlights_;  // landed coins are pruned when asked
+    struct CoinFlight {
+        Handle<Node> copy;
+        int coinLevel;
+    };
+    std::vector<CoinFlight> coinFlights_;  // until each one scores, whatever becomes of its copy
 
     // Links a newly built cell to this board.
     virtual void InitCell(EmptyCard& cell, int row, int column) = 0;

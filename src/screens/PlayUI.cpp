@@ -50,7 +50,12 @@ void PlayUI::Show() {
 }
 
 void PlayUI::ResetPlayUI() {
-    UpdateScore(0);
+    // A new run reads 0 at once: counting down from the last run's score would show its points as
+    // the new run's, and a count still running up would go on writing them.
+    if (scoreText) {
+        GetWorld().Tweens().KillAllOn(scoreText->GetNode());
+        scoreText->text = "0";
+    }
     UpdateStep(0);
     UpdateCoinKCardLevel(0);
     UpdateCoinCardLevel(1);
@@ -110,6 +115,7 @@ void PlayUI::UpdateTipText(const std::string& tipStr, PlayUITipType) {
         tip->moveUpNode = moveUpNode;
         tip->Show(tipStr);
     }
+    if (flightLayer) flightLayer->SetAsLastSibling();  // coins in flight stay above the tips
 }
 
 Node* PlayUI::ScoreLabel() { return scoreText ? &scoreText->GetNode() : nullptr; }
@@ -186,6 +192,7 @@ PlayUI& PlayUI::Build(World& world, Node& canvas) {
     ui.tipPrefab = marker("TipPrefab", {-260, 330, 0});
     ui.moveRightNode = marker("MoveRightNode", {0, 330, 0});
     ui.moveUpNode = marker("MoveUpNode", {0, 520, 0});
+    ui.flightLayer = marker("FlightLayer", {});
 
     root.SetActive(false);
     panel.SetActive(true);

@@ -29,6 +29,7 @@ public:
     Node* tipPrefab = nullptr;  // where every tip starts
     Node* moveRightNode = nullptr;
     Node* moveUpNode = nullptr;
+    Node* flightLayer = nullptr;  // collected coins fly in it, above everything else on the screen
     CardLevel spearCL, shieldCL, shieldKCL, coinCL, coinKCL;
 
     void Init() override;
@@ -47,6 +48,7 @@ public:
     void UpdateShieldKCardLevel(int level) override;
     void UpdateTipText(const std::string& tipStr, PlayUITipType tipType) override;
     Node* ScoreLabel() override;
+    Node* FlightLayer() override { return flightLayer; }
 
     static PlayUI& Build(World& world, Node& canvas);
 };
