@@ -13,6 +13,7 @@ namespace {
 const char* kUsage =
     "usage: torvane-sim replay --draws DRAWS --moves MOVES [--data-dir DIR] [--lang NAME]\n"
     "       torvane-sim play --games N [--seed S] [--data-dir DIR] [--lang NAME]\n"
+    "       torvane-sim tutorial --moves MOVES [--data-dir DIR] [--lang NAME]\n"
     "       (--log anywhere writes the game's log lines to stderr)\n";
 
 template <typename T>
@@ -77,6 +78,17 @@ int RunSimCommandLine(const std::vector<std::string>& args, std::ostream& out, s
         if (const std::string* dataDir = option("--data-dir")) options.dataDir = *dataDir;
         if (const std::string* lang = option("--lang")) options.language = *lang;
         return RunPlay(options, out, err);
+    }
+    if (args[0] == "tutorial") {
+        const std::string* moves = option("--moves");
+        if (!moves) {
+            err << kUsage;
+            return 2;
+        }
+        const std::string* dataDir = option("--data-dir");
+        const std::string* lang = option("--lang");
+        return RunTutorial({*moves, dataDir ? *dataDir : std::string(), lang ? *lang : std::string()}, out,
+                           err);
     }
     err << kUsage;
     return 2;

@@ -101,7 +101,7 @@ void GuideUI::ShowGuideHand(int startR, int startC, int endR, int EndC) {
 }
 
 std::optional<GuideUI::HandCells> GuideUI::Hand() const {
-    if (!tweenPos || !tweenPos->ActiveSelf()) return std::nullopt;
+    if (!tweenPos || !tweenPos->ActiveInHierarchy()) return std::nullopt;
     return hand_;
 }
 

@@ -55,7 +55,8 @@ class GuideUI : public BasePanelUI {
     Sequence Guide5();
     Sequence Guide6();
 
-    // The whole of the line being typed (or typed last), and the cells the hand points between.
+    // The whole of the line being typed (or typed last), and the cells the hand points between while
+    // it is on screen.
     const std::string& TipLine() const { return tipLine_; }
     struct HandCells {
         int startR, startC, endR, endC;
