@@ -5,30 +5,23 @@
 #include "board/EmptyCard.h"
 #include "board/Rules.h"
 #include "platform/SqlitePrefs.h"
+#include "sim/DriverRun.h"
 #include "sim/Drivers.h"
 #include "sim/SimGame.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
-#include <filesystem>
 #include <fmt/format.h>
+#include <filesystem>
 #include <fstream>
 #include <random>
-#include <sstream>
-#include <sys/wait.h>
 
 namespace torvane {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct DriverRun {
-    int status = -1;
-    std::vector<std::string> lines;
-    std::string err;
-};
+using test::DriverRun;
 
 class ReplayDriverTest : public ::testing::Test {
 protected:
@@ -41,22 +34,9 @@ protected:
     DriverRun Replay(const std::string& draws, const std::string& moves, const std::string& extra = {}) {
         std::ofstream(dir / "draws.txt") << draws;
         std::ofstream(dir / "moves.txt") << moves;
-        std::string cmd = fmt::format("'{}/torvane-sim' replay --draws '{}' --moves '{}' {} 2>'{}'", TORVANE_BINARY_DIR,
-                                      (dir / "draws.txt").string(), (dir / "moves.txt").string(), extra,
-                                      (dir / "err.txt").string());
-        DriverRun run;
-        FILE* pipe = popen(cmd.c_str(), "r");
-        if (!pipe) return run;
-        std::array<char, 4096> buffer{};
-        std::string out;
-        while (fgets(buffer.data(), buffer.size(), pipe)) out += buffer.data();
-        int raw = pclose(pipe);
-        run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        std::istringstream lines(out);
-        for (std::string line; std::getline(lines, line);) run.lines.push_back(line);
-        std::ifstream errFile(dir / "err.txt");
-        run.err.assign(std::istreambuf_iterator<char>(errFile), {});
-        return run;
+        return test::RunSim(fmt::format("replay --draws '{}' --moves '{}' {}", (dir / "draws.txt").string(),
+                                        (dir / "moves.txt").string(), extra),
+                            dir / "err.txt");
     }
 
     // Draws of a deal of 6 Shields (level 1), 8 Coins and 11 Spears, shuffled into creation order.
