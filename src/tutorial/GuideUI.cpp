@@ -237,8 +237,7 @@ void RegisterGuideCard(World& world, GuideBoard& board) {
         auto& card = node.AddComponent<GuideRealCard>();
         card.board = &board;
         BuildCardParts(w, node, card);
-        card.lockIcon =
-            &layout::Picture(w, node, "Lock", "UI/Art/UI/Lock", {0.5f, 0.5f}, {44, 44}, {42, -48});
+        card.lockIcon = &layout::Picture(w, node, "Lock", "UI/Art/UI/Lock", {0.5f, 0.5f}, {40, 40}, {42, 48});
         card.lockIcon->GetNode().SetActive(false);
         return node;
     });
@@ -260,7 +259,9 @@ GuideUI& GuideUI::Build(World& world, Node& canvas) {
     ui.scoreText->color = layout::Sun();
 
     layout::Picture(world, root, "TipBg", "UI/Art/UI/TipBg", {0.5f, 1}, {700, 130}, {0, -260});
-    ui.tipText = &layout::Label(world, root, "TipText", "", 36, {0.5f, 1}, {640, 110}, {0, -260});
+    // Between the sparkles of its plate; an English line may take two rows.
+    ui.tipText = &layout::Label(world, root, "TipText", "", 30, {0.5f, 1}, {520, 110}, {0, -260});
+    ui.tipText->color = layout::Cream();
 
     Vec3 at = BoardLayout::kBoardPosition;
     layout::Picture(world, root, "BoardBg", "UI/Art/UI/BoardBg", {0.5f, 0.5f}, {756, 756}, {at.x, at.y});
