@@ -187,6 +187,13 @@ TEST_F(TutorialDriverTest, PlaysThroughRefusingEveryWrongMoveAndPlaysAgainAfterT
             EXPECT_EQ(moved["stepCount"], step);
             for (const std::string& sound : s.sounds) EXPECT_EQ(Count(moved["sounds"], sound), 1) << sound;
             EXPECT_EQ(Count(moved["sounds"], "CanNotDrag"), 0);
+            if (step == 2) {
+                // Guide3's second line starts as the first one's sounds run out: 10 ticks, then the
+                // first of the next line, not a second chain ticking alongside.
+                int ticks = 0;
+                for (int k = 1; k <= 5; ++k) ticks += Count(moved["sounds"], fmt::format("KeyBoard{}", k));
+                EXPECT_EQ(ticks, 11) << moved["sounds"];
+            }
             bool collected = step >= 3;
             EXPECT_EQ(moved["score"], collected ? 9 : 0);
             EXPECT_EQ(moved["totalscore"], totalBefore + (collected ? 9 : 0));
