@@ -16,6 +16,8 @@
 #include "screens/StartUI.h"
 #include "services/Localization.h"
 #include "services/SoundManager.h"
+#include "tutorial/GuideBoard.h"
+#include "tutorial/GuideUI.h"
 #include "ui/UIManager.h"
 #include "ui/UiTemplates.h"
 
@@ -62,11 +64,7 @@ GameScene BuildGameScene(World& world, const GameSceneOptions& options) {
     auto& cardCollectUI = PlaceholderPanelUI::Build(world, canvas, "CardCollectUI", "Collection_Title", "Collection_Back");
     auto& achievementUI = PlaceholderPanelUI::Build(world, canvas, "AchievementUI", "Achievement_Title", "Achievement_Back");
     auto& aboutUI = PlaceholderPanelUI::Build(world, canvas, "AboutUI", "About_Title", "About_Back");
-    auto& guideUI = PlaceholderPanelUI::Build(world, canvas, "GuideUI", "Guide_Start", "Guide_Skip");
-    guideUI.afterBack = [start = scene.startUI, play = scene.playUI] {
-        start->Hide();
-        play->Show();
-    };
+    scene.guideUI = &GuideUI::Build(world, canvas);
 
     Node& controller = world.CreateNode("GameCtrl");
     controller.SetActive(false);
@@ -79,7 +77,7 @@ GameScene BuildGameScene(World& world, const GameSceneOptions& options) {
     game.cardCollectUI = &cardCollectUI;
     game.achievementUI = &achievementUI;
     game.aboutUI = &aboutUI;
-    game.guideUI = &guideUI;
+    game.guideUI = scene.guideUI;
     game.Configure(prefs, achievements, sound.BoardSound());
     Singleton<GameCtrl>::SetInstance(game);
 
@@ -88,6 +86,7 @@ GameScene BuildGameScene(World& world, const GameSceneOptions& options) {
     board.services.achievements = &achievements;
     board.services.sound = &sound.BoardSound();
     board.services.faces = &icons;
+    scene.guideUI->guideBoard->services = board.services;
 
     controller.SetActive(true);
     scene.gameCtrl = &game;

@@ -58,11 +58,11 @@ public:
     // Score, statistics, end of run
     void AddScore(int coinLevel) override;
     void AddStep();
-    void UpdateMaxSpearLevel(int level);
-    void UpdateMaxCoinLevel(int level);
-    void UpdateMaxKCoinLevel(int level);
+    void UpdateMaxSpearLevel(int level) override;
+    void UpdateMaxCoinLevel(int level) override;
+    void UpdateMaxKCoinLevel(int level) override;
     void UpdateMaxShieldLevel(int level);
-    void UpdateMaxKShieldLevel(int level);
+    void UpdateMaxKShieldLevel(int level) override;
     bool CheckGameOver() const;
     void ShowGameOverUI();
 

@@ -17,7 +17,6 @@ void PlaceholderPanelUI::BtnEvent() {
     backBtn->onClick.AddListener([this] {
         PlayButtonSound(SoundType::ButtonClick1);
         Hide();
-        if (afterBack) afterBack();
     });
 }
 

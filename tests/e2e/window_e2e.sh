@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Plays the real game in a real X window (Xvfb) with real pointer events, as a person would: the
-# start screen, the play button, the tutorial's skip, the dealt board, drags until a move is taken,
+# start screen, the play button, the whole tutorial to its start button, the dealt board, drags until a move is taken,
 # and checks what the game's own screenshots show (software renderer: exact pixels) and what it
 # stored in prefs.sqlite; at the end, that the window on the X screen shows exactly the frame the game
 # drew. Usage: window_e2e.sh path/to/torvane [software|gl] [game options, e.g. --whole-frames]
@@ -50,9 +50,10 @@ shot() {  # asks the game for a screenshot (F12), waits until it is written, lea
   [ -s "$png" ] || fail "screenshot $shots was not written"
 }
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
-drag() {  # x y dx: press, slide sideways in three steps, release
+drag() {  # x y dx [dy]: press, slide in three steps, release
+  local dy=${4:-0}
   xdotool mousemove --window "$window" "$1" "$2" mousedown 1
-  for step in 1 2 3; do sleep 0.04; xdotool mousemove --window "$window" $(($1 + $3 * step / 3)) "$2"; done
+  for step in 1 2 3; do sleep 0.04; xdotool mousemove --window "$window" $(($1 + $3 * step / 3)) $(($2 + dy * step / 3)); done
   sleep 0.04
   xdotool mouseup 1
 }
@@ -69,8 +70,36 @@ read -r r g b < <(pixels "$start" 270 432)
 [ "$r" -gt 200 ] && [ "$g" -gt 140 ] && [ "$b" -lt 140 ] || fail "no yellow play button on the start screen ($r $g $b)"
 
 click 270 432   # play: the first time leads to the tutorial
-sleep 0.6
-click 270 840   # its skip button starts the run
+
+# The tutorial asks for one move at a time and is busy while it types its lines, so each move is
+# dragged again until the guided board takes it: a drag the board accepts is logged as it starts.
+accepted() { grep -c '开始拖拽' "$work/game.log" || true; }
+guide_move() {  # row col dx dy
+  local before; before=$(accepted)
+  for _ in $(seq 60); do
+    drag "$(cell_x "$1" "$2")" "$(cell_y "$1" "$2")" "$3" "$4"
+    sleep 0.2
+    [ "$(accepted)" -gt "$before" ] && return 0
+    sleep 0.3
+  done
+  fail "the tutorial did not take the move from $1-$2"
+}
+guide_move 3 3 45 0    # two Coins merge
+guide_move 3 2 45 0    # two Spears merge
+guide_move 3 3 45 0    # the Spear collects the Coin
+guide_move 1 4 0 45    # a second level-2 Spear
+guide_move 2 4 0 45    # a level-3 Spear
+guide_move 3 4 -45 0   # it destroys the Shield
+# The start button (yellow, where the skip button was) replaces the skip button at the end.
+for attempt in $(seq 20); do
+  sleep 0.5
+  shot
+  read -r r g b < <(pixels "$png" 270 832)
+  [ "$r" -gt 200 ] && [ "$g" -gt 140 ] && [ "$b" -lt 140 ] && break
+  [ "$attempt" -lt 20 ] || fail "no start button at the end of the tutorial ($r $g $b)"
+done
+[ "$(stored totalscore)" = "9" ] || fail "the tutorial's collected Coin did not add 9 to the total ($(stored totalscore))"
+click 270 840   # its start button starts the run
 
 # The tray between two cards, then a corner of each card's background, clear of its face and pips:
 # one decoding of the picture for all of them.

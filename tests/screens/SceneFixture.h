@@ -123,7 +123,12 @@ class SceneFixture : public ::testing::Test {
         ASSERT_NE(cell, nullptr);
         RealCard* card = cell->realCard.Get();
         ASSERT_NE(card, nullptr) << "no card on " << row << "-" << column;
-        Vec2 at = world.Camera().WorldToScreen(card->GetNode().Position());
+        DragFrom(card->GetNode().Position(), dir);
+    }
+
+    // The same drag pressed at the world point `from`.
+    void DragFrom(Vec3 from, MoveDirection dir) {
+        Vec2 at = world.Camera().WorldToScreen(from);
         Vec2 step;
         switch (dir) {
             case MoveDirection::Left:

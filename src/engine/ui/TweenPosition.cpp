@@ -35,7 +35,23 @@ void TweenPosition::ResetToBeginning() {
 
 void TweenPosition::PlayForward() {
     Place(from);
-    playing_ = &GetWorld().Tweens().Add(std::make_unique<PlayTween>(*this));
+    Tween& tween = GetWorld().Tweens().Add(std::make_unique<PlayTween>(*this));
+    playing_ = &tween;
+    if (!loop) return;
+    Handle<TweenPosition> self(this);
+    tween.OnComplete([self] {
+        TweenPosition* owner = self.Get();
+        if (owner && owner->loop && owner->IsActiveAndEnabled()) owner->PlayForward();
+    });
+}
+
+void TweenPosition::OnEnable() {
+    if (playOnEnable) PlayForward();
+}
+
+void TweenPosition::OnDisable() {
+    if (!playOnEnable) return;
+    if (Tween* running = playing_.Get()) running->Kill();
 }
 
 void TweenPosition::Place(Vec3 position) {

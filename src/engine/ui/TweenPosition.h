@@ -1,7 +1,9 @@
 // A position tween kept on a UI element, the way an editor keeps one: from, to, duration and
 // easing are set once, and every play runs it again from the start. It moves the element's
 // anchored position when the element has a RectTransform (so the layout does not put it back), its
-// local position otherwise; z goes to the local z either way.
+// local position otherwise; z goes to the local z either way. With `playOnEnable` it plays whenever
+// its element becomes active and stops when it goes inactive; with `loop` every play that ends
+// starts again from `from`.
 #pragma once
 
 #include "engine/Component.h"
@@ -21,6 +23,8 @@ class TweenPosition : public Component {
     Vec3 to;
     double duration = 1;  // seconds
     Ease ease = Ease::OutQuad;
+    bool playOnEnable = false;
+    bool loop = false;
 
     // Stops a running play and puts the element at `from`.
     void ResetToBeginning();
@@ -29,6 +33,10 @@ class TweenPosition : public Component {
     bool IsPlaying() const { return playing_.IsAlive() && !playing_->IsKilled(); }
 
     void Place(Vec3 position);
+
+  protected:
+    void OnEnable() override;
+    void OnDisable() override;
 
   private:
     Handle<Tween> playing_;
