@@ -5,14 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "support/LogCapture.h"
 #include "engine/Singleton.h"
 #include "engine/World.h"
 #include "platform/FixedSystemLocale.h"
+#include "platform/TempFolder.h"
+#include "support/LogCapture.h"
 
 namespace torvane {
 namespace {
@@ -206,6 +209,40 @@ TEST(LocalizationAssetsTest, MissingFolderIsLoggedAndEveryLookupBehavesAsMissing
     EXPECT_EQ(localization.GetFormatString("DesStepCount", 3), "DesStepCount");
     // One line per table, and one for the language that could not be loaded.
     EXPECT_EQ(log.Messages(Log::Level::Error).size(), 4u);
+}
+
+// A table path that is a folder opens like a file but fails on the first read, and a file far too
+// big for a table is no table either; the other tables still load, each broken one is named in the
+// log, and nothing escapes to the caller.
+TEST(LocalizationAssetsTest, TablePathThatIsAFolderOrHugeIsSkippedWithALogLine) {
+    test::TempFolder folder;
+    ASSERT_FALSE(folder.Path().empty());
+    std::filesystem::create_directory(folder.Path() / "Chinese-S.txt");
+    std::ofstream(folder.Path() / "Chinese-T.txt") << "Which = 繁體\n";
+    std::filesystem::resize_file(folder.Path() / "Chinese-T.txt", (1u << 20) + 1);
+    std::ofstream(folder.Path() / "English.txt") << "Which = English\n";
+    World world;
+    FixedSystemLocale locale("en_US");
+    test::LogCapture log;
+    Localization::Setup setup;
+    setup.stringsFolder = folder.Path().string();
+    setup.locale = &locale;
+
+    Localization* localization = nullptr;
+    EXPECT_NO_THROW(localization = &world.CreateNode("Localization").AddComponent<Localization>(setup));
+    ASSERT_NE(localization, nullptr);
+
+    ASSERT_EQ(localization->Languages().size(), 1u);
+    EXPECT_EQ(localization->Languages()[0].name, "English");
+    EXPECT_EQ(localization->GetString("Which"), "English");
+    auto errors = log.Messages(Log::Level::Error);
+    for (const char* name : {"Chinese-S.txt", "Chinese-T.txt"}) {
+        const std::string broken = (folder.Path() / name).string();
+        EXPECT_EQ(std::count_if(errors.begin(), errors.end(),
+                                [&](const std::string& e) { return e.find(broken) != std::string::npos; }),
+                  1)
+            << name << ": " << testing::PrintToString(errors);
+    }
 }
 
 TEST(LocalizationAssetsTest, SingletonFindsTheSceneInstance) {
