@@ -88,6 +88,7 @@ GameScene BuildGameScene(World& world, const GameSceneOptions& options) {
     board.services.achievements = &achievements;
     board.services.sound = &sound.BoardSound();
     board.services.faces = &icons;
+    board.services.texts = &localization;
 
     controller.SetActive(true);
     scene.gameCtrl = &game;

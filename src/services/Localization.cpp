@@ -135,7 +135,11 @@ std::string Localization::GetString(std::string_view key) const {
 
 std::string Localization::GetFormatString(std::string_view key, std::span<const std::string_view> p) const {
     auto it = curLanguageDic.find(key);
-    return FormatComposite(it == curLanguageDic.end() ? key : std::string_view(it->second), p);
+    if (it == curLanguageDic.end()) {
+        Log::Error("localization", "no text for key {} in table {}; the key is shown", key, currentLanguage);
+        return FormatComposite(key, p);
+    }
+    return FormatComposite(it->second, p);
 }
 
 }  // namespace torvane

@@ -147,7 +147,15 @@ TEST_F(LocalizationTest, GetFormatStringFillsTheTextOrElseTheKeyItself) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
+        test::LogCapture log;
         EXPECT_EQ(localization.GetFormatString(c.key, std::span<const std::string_view>(c.args)), c.expected);
+        // A fixed text whose key is missing shows the key; the log says which one it was.
+        bool missing = !localization.CurLanguageDic().contains(c.key);
+        auto errors = log.Errors();
+        EXPECT_EQ(errors.size(), missing ? 1u : 0u) << testing::PrintToString(errors);
+        if (missing && !errors.empty()) {
+            EXPECT_NE(errors[0].find(c.key), std::string::npos) << errors[0];
+        }
     }
     // Arguments of any kind are given in their text form.
     EXPECT_EQ(localization.GetFormatString("CardCollectCoin", 3), "Coin level 3");
@@ -205,10 +213,10 @@ TEST(LocalizationAssetsTest, MissingFolderIsLoggedAndEveryLookupBehavesAsMissing
 
     EXPECT_TRUE(localization.Languages().empty());
     EXPECT_EQ(localization.CurrentLanguage(), "");
-    EXPECT_EQ(localization.GetString("HightScore"), "");
-    EXPECT_EQ(localization.GetFormatString("DesStepCount", 3), "DesStepCount");
     // One line per table, and one for the language that could not be loaded.
     EXPECT_EQ(log.Messages(Log::Level::Error).size(), 4u);
+    EXPECT_EQ(localization.GetString("HightScore"), "");
+    EXPECT_EQ(localization.GetFormatString("DesStepCount", 3), "DesStepCount");
 }
 
 // A table path that is a folder opens like a file but fails on the first read, and a file far too
