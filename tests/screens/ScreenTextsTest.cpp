@@ -7,6 +7,7 @@
 #include "services/LocalizationText.h"
 #include "services/StringTable.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <regex>
@@ -141,11 +142,12 @@ TEST_P(ScreenTexts, EveryScreenFromTheTitleMenuToTheEndOfARunReadsInTheChosenLan
     ExpectEveryLabelInTheLanguage("game-over screen after a continue");
 }
 
+// Test names cannot hold a hyphen: "Chinese-S" runs as Chinese_S.
 INSTANTIATE_TEST_SUITE_P(Languages, ScreenTexts, ::testing::Values("Chinese-S", "Chinese-T", "English"),
                          [](const auto& info) {
-                             return std::string(info.param == std::string("Chinese-S")   ? "Simplified"
-                                                : info.param == std::string("Chinese-T") ? "Traditional"
-                                                                                         : "English");
+                             std::string name = info.param;
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
                          });
 
 }  // namespace

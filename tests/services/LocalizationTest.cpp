@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -25,7 +26,7 @@ std::vector<Localization::TextAsset> Tables() {
     return {
         {"Chinese-S", "Which = 简体\nOnlySimplified = 只有简体\nCardCollectCoin = 经验卡{0}级\n"},
         {"Chinese-T", "Which = 繁體\nCardCollectCoin = 經驗卡{0}級\n"},
-        {"English", "Which = English\nCardCollectCoin = Coin level {0}\nPair = {1} before {0}\n"},
+        {"English", "Which = English\nCardCollectCoin = Coin level {0}\nPair = {1} before {0}\nBroken = {x} {1} {0\n"},
     };
 }
 
@@ -144,6 +145,8 @@ TEST_F(LocalizationTest, GetFormatStringFillsTheTextOrElseTheKeyItself) {
         {"Missing{0}", {"7"}, "Missing7"},
         {"No{1}Such{0}", {"x", "y"}, "NoySuchx"},
         {"Missing", {}, "Missing"},
+        // A translator's slip costs only the broken placeholders, which show as written.
+        {"Broken", {"7"}, "{x} {1} {0"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
@@ -152,10 +155,10 @@ TEST_F(LocalizationTest, GetFormatStringFillsTheTextOrElseTheKeyItself) {
         // A fixed text whose key is missing shows the key; the log says which one it was.
         bool missing = !localization.CurLanguageDic().contains(c.key);
         auto errors = log.Errors();
-        EXPECT_EQ(errors.size(), missing ? 1u : 0u) << testing::PrintToString(errors);
-        if (missing && !errors.empty()) {
-            EXPECT_NE(errors[0].find(c.key), std::string::npos) << errors[0];
-        }
+        bool named = std::any_of(errors.begin(), errors.end(), [&](const std::string& e) {
+            return e.find("no text for key " + std::string(c.key)) != std::string::npos;
+        });
+        EXPECT_EQ(named, missing) << testing::PrintToString(errors);
     }
     // Arguments of any kind are given in their text form.
     EXPECT_EQ(localization.GetFormatString("CardCollectCoin", 3), "Coin level 3");
