@@ -86,6 +86,7 @@ GameScene BuildGameScene(World& world, const GameSceneOptions& options) {
     board.services.achievements = &achievements;
     board.services.sound = &sound.BoardSound();
     board.services.faces = &icons;
+    board.services.texts = &localization;
     scene.guideUI->guideBoard->services = board.services;
 
     controller.SetActive(true);

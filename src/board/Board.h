@@ -14,12 +14,16 @@
 #include "engine/Handle.h"
 #include "engine/Sequence.h"
 
+#include <string_view>
 #include <vector>
 
 namespace torvane {
 
 class Board : public CardGrid {
 public:
+    // The string-table key of the tip shown when a run ends for want of a move.
+    static constexpr std::string_view kNoMovesLeftTip = "Tip_NoMovesLeft";
+
     int adsCount = 3;
     PlayScreen* playUI;
     int newShieldCardMaxLevel = 4;

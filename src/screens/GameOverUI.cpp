@@ -9,11 +9,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "progress/GameCtrl.h"
+#include "screens/ButtonSound.h"
 #include "screens/Layout.h"
 #include "screens/PlayUI.h"
-#include "services/FormatComposite.h"
+#include "services/Localization.h"
 #include "services/LocalizationText.h"
-#include "screens/ButtonSound.h"
 #include "services/SoundManager.h"
 
 namespace torvane {
@@ -36,8 +36,7 @@ void GameOverUI::Show() {
     BasePanelUI::Show();
     Board* board = MainBoard();
     adsCount = board ? board->adsCount : 0;
-    std::string count = std::to_string(adsCount);
-    if (contentText) contentText->text = FormatComposite(contentStr, {count});
+    if (contentText) contentText->text = FixedText(contentStr, adsCount);
     if (adsButton) adsButton->GetNode().SetActive(adsCount > 0);
 }
 

@@ -16,7 +16,7 @@
 #include "screens/PauseUI.h"
 #include "screens/PlayUITip.h"
 #include "screens/StartUI.h"
-#include "services/FormatComposite.h"
+#include "services/Localization.h"
 #include "services/LocalizationText.h"
 
 namespace torvane {
@@ -95,13 +95,13 @@ void PlayUI::UpdateCoinKCardLevel(int level) {
 void PlayUI::UpdateShieldCardLevel(int level) {
     shieldCL.Init(level, CardType::Shield, Faces());
     Game().UpdateMaxShieldLevel(level);
-    if (level >= 5) UpdateTipText(FormatComposite("{0}级盾卡出现", {std::to_string(level)}), PlayUITipType::MaxShield);
+    if (level >= 5) UpdateTipText(FixedText("Tip_ShieldAppears", level), PlayUITipType::MaxShield);
 }
 
 void PlayUI::UpdateShieldKCardLevel(int level) {
     shieldKCL.Init(level, CardType::None, Faces());
     if (Game().UpdateHightKShieldLevel(level))
-        UpdateTipText(FormatComposite("击退{0}级盾卡", {std::to_string(level)}), PlayUITipType::KMaxShield);
+        UpdateTipText(FixedText("Tip_ShieldDefeated", level), PlayUITipType::KMaxShield);
 }
 
 void PlayUI::UpdateTipText(const std::string& tipStr, PlayUITipType) {

@@ -127,7 +127,7 @@ void GuideUI::PlayKeyBoardSound2() {
 
 void GuideUI::TypeLine(std::string_view key, double seconds, int sounds) {
     tipText->text.clear();
-    tipLine_ = Singleton<Localization>::Instance().GetString(key);
+    tipLine_ = FixedText(key);
     // Typed at an even pace, in step with the ticks.
     TextTween::Play(*tipText, tipLine_, seconds, true).SetEase(Ease::Linear);
     PlayKeyboardSound(sounds);
