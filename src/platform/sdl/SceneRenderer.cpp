@@ -210,6 +210,7 @@ void SceneRenderer::CollectImage(Image& image, Node& node, const Mapping& map) {
     if (!rect) return;
     Rect r = rect->WorldRect();
     SDL_FRect box = ToScreen(r.x, r.y, r.x + r.width, r.y + r.height, map);
+    if (image.sprite.empty() && !image.plainFill) return;  // a card without a face shows none
     CollectPicture(&image, image.sprite, box, image.color, image.preserveAspect, r.width < 0, r.height < 0);
 }
 

@@ -2,8 +2,9 @@
 // their parent and siblings in order, so a later sibling covers an earlier one; an inactive object
 // hides its whole subtree. Drawn: SpriteRenderer (centred on the object, sized in its local units),
 // Image (its picture stretched over, or fitted inside, its RectTransform rectangle; a plain rectangle
-// of its colour without a picture) and Text / TextRenderer. World positions and scales go through
-// the world's OrthoCamera to pixels; SDL's y grows downward, the camera's upward.
+// of its colour when made as a fill, nothing when it has no picture) and Text / TextRenderer. World
+// positions and scales go through the world's OrthoCamera to pixels; SDL's y grows downward, the
+// camera's upward.
 //
 // The frame is kept between renders and only the regions where the drawing commands changed are
 // painted again (see Damage.h). During a move that is a row of cards instead of the whole screen,
