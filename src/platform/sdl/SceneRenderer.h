@@ -63,6 +63,8 @@ class SceneRenderer {
     void Invalidate() { keptValid_ = false; }
     // Output pixels painted by the last render (each damaged region counts once).
     std::int64_t RepaintedPixels() const { return repaintedPixels_; }
+    // Width and height of the texture the frame is kept in (0 x 0 without one).
+    SDL_Point KeptTextureSize() const { return {textureWidth_, textureHeight_}; }
 
   private:
     struct Mapping {
@@ -94,6 +96,7 @@ class SceneRenderer {
     SDL_Color paintedBackground_{};
     SDL_Texture* kept_ = nullptr;
     int keptWidth_ = 0, keptHeight_ = 0;  // of the kept frame, on the output or in `kept_`
+    int textureWidth_ = 0, textureHeight_ = 0;  // of `kept_`, which may be larger than the frame
     bool keptValid_ = false;
     FrameKeeping keeping_ = FrameKeeping::Texture;
     std::int64_t repaintedPixels_ = 0;
