@@ -57,7 +57,7 @@ GameOverUI& GameOverUI::Build(World& world, Node& canvas) {
     panel.SetActive(false);
     auto& ui = panel.AddComponent<GameOverUI>();
     Node& root = layout::PanelRoot(world, panel, ui);
-    root.AddComponent<Image>().color = ColorFromHex(0x000000, 0.55f);
+    root.AddComponent<Image>(ColorFromHex(0x000000, 0.55f));
 
     Node& box = layout::Element(world, root, "PanelBg", {0.5f, 0.5f}, {640, 760});
     box.AddComponent<Image>("UI/Art/UI/PanelBg");

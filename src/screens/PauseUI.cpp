@@ -72,7 +72,7 @@ PauseUI& PauseUI::Build(World& world, Node& canvas) {
     panel.SetActive(false);
     auto& ui = panel.AddComponent<PauseUI>();
     Node& root = layout::PanelRoot(world, panel, ui);
-    root.AddComponent<Image>().color = ColorFromHex(0x000000, 0.55f);  // dims and blocks the board
+    root.AddComponent<Image>(ColorFromHex(0x000000, 0.55f));  // dims and blocks the board
 
     Node& box = layout::Element(world, root, "PanelBg", {0.5f, 0.5f}, {600, 820});
     box.AddComponent<Image>("UI/Art/UI/PanelBg");

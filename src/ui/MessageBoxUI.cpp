@@ -103,7 +103,7 @@ Node& MessageBoxUI::BuildTemplate(World& world, Node& parent) {
 
     Node& blocker = world.CreateNode("Blocker", &root);
     blocker.AddComponent<RectTransform>().Stretch();
-    blocker.AddComponent<Image>().color = ColorFromHex(0x000000, 0.6f);
+    blocker.AddComponent<Image>(ColorFromHex(0x000000, 0.6f));
 
     Node& panel = world.CreateNode("PanelBg", &root);
     panel.AddComponent<RectTransform>().Pin({0.5f, 0.5f}, {560, 700});

@@ -37,24 +37,41 @@ void SceneRenderer::SetFrameKeeping(FrameKeeping keeping) {
 void SceneRenderer::ReleaseKept() {
     if (kept_) SDL_DestroyTexture(kept_);
     kept_ = nullptr;
+    textureWidth_ = textureHeight_ = 0;
     keptWidth_ = keptHeight_ = 0;
     keptValid_ = false;
 }
 
+namespace {
+
+// The kept texture grows in steps of this many pixels, so a window resized pixel by pixel makes few.
+constexpr int kTextureStep = 256;
+
+int GrownTo(int needed, int limit) {
+    int grown = (needed + kTextureStep - 1) / kTextureStep * kTextureStep;
+    return limit > 0 ? std::max(needed, std::min(grown, limit)) : grown;
+}
+
+}  // namespace
+
+// A texture at least this big. The largest one made is kept and drawn into at its top left: a GL
+// driver does not give a freed texture's memory back, so one per window size would grow for ever.
 bool SceneRenderer::KeepTextureOfSize(int width, int height) {
-    if (kept_ && keptWidth_ == width && keptHeight_ == height) return true;
-    ReleaseKept();
+    if (kept_ && textureWidth_ >= width && textureHeight_ >= height) return true;
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer_, &info) != 0 || !(info.flags & SDL_RENDERER_TARGETTEXTURE)) return false;
-    kept_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    int w = std::max(textureWidth_, GrownTo(width, info.max_texture_width));
+    int h = std::max(textureHeight_, GrownTo(height, info.max_texture_height));
+    ReleaseKept();
+    kept_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     if (!kept_) {
-        Log::Error("render", "no {}x{} texture to keep the frame in ({}); painting every frame whole", width, height,
+        Log::Error("render", "no {}x{} texture to keep the frame in ({}); painting every frame whole", w, h,
                    SDL_GetError());
         keeping_ = FrameKeeping::None;
         return false;
     }
     SDL_SetTextureBlendMode(kept_, SDL_BLENDMODE_NONE);
-    keptWidth_ = width, keptHeight_ = height;
+    textureWidth_ = w, textureHeight_ = h;
     return true;
 }
 
@@ -75,8 +92,8 @@ bool SceneRenderer::Render(World& world, bool always) {
     repaintedPixels_ = 0;
 
     if (keeping_ == FrameKeeping::Texture && !KeepTextureOfSize(outW, outH)) keeping_ = FrameKeeping::None;
-    if (keeping_ == FrameKeeping::Output && (keptWidth_ != outW || keptHeight_ != outH)) {
-        keptWidth_ = outW, keptHeight_ = outH;  // a resized output lost its pixels
+    if (keptWidth_ != outW || keptHeight_ != outH) {
+        keptWidth_ = outW, keptHeight_ = outH;  // the kept frame is of another size
         keptValid_ = false;
     }
     SDL_Color bg = ToSdl(background);
@@ -104,7 +121,7 @@ bool SceneRenderer::Render(World& world, bool always) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     if (kept_) {
         SDL_SetRenderTarget(renderer_, nullptr);
-        SDL_RenderCopy(renderer_, kept_, nullptr, nullptr);
+        SDL_RenderCopy(renderer_, kept_, &screen, nullptr);
         changed_.push_back(screen);
     } else {
         changed_ = always ? std::vector<SDL_Rect>{screen} : std::move(damage);
@@ -210,6 +227,7 @@ void SceneRenderer::CollectImage(Image& image, Node& node, const Mapping& map) {
     if (!rect) return;
     Rect r = rect->WorldRect();
     SDL_FRect box = ToScreen(r.x, r.y, r.x + r.width, r.y + r.height, map);
+    if (image.sprite.empty() && !image.plainFill) return;  // a card without a face shows none
     CollectPicture(&image, image.sprite, box, image.color, image.preserveAspect, r.width < 0, r.height < 0);
 }
 

@@ -2,8 +2,9 @@
 // their parent and siblings in order, so a later sibling covers an earlier one; an inactive object
 // hides its whole subtree. Drawn: SpriteRenderer (centred on the object, sized in its local units),
 // Image (its picture stretched over, or fitted inside, its RectTransform rectangle; a plain rectangle
-// of its colour without a picture) and Text / TextRenderer. World positions and scales go through
-// the world's OrthoCamera to pixels; SDL's y grows downward, the camera's upward.
+// of its colour when made as a fill, nothing when it has no picture) and Text / TextRenderer. World
+// positions and scales go through the world's OrthoCamera to pixels; SDL's y grows downward, the
+// camera's upward.
 //
 // The frame is kept between renders and only the regions where the drawing commands changed are
 // painted again (see Damage.h). During a move that is a row of cards instead of the whole screen,
@@ -62,6 +63,8 @@ class SceneRenderer {
     void Invalidate() { keptValid_ = false; }
     // Output pixels painted by the last render (each damaged region counts once).
     std::int64_t RepaintedPixels() const { return repaintedPixels_; }
+    // Width and height of the texture the frame is kept in (0 x 0 without one).
+    SDL_Point KeptTextureSize() const { return {textureWidth_, textureHeight_}; }
 
   private:
     struct Mapping {
@@ -93,6 +96,7 @@ class SceneRenderer {
     SDL_Color paintedBackground_{};
     SDL_Texture* kept_ = nullptr;
     int keptWidth_ = 0, keptHeight_ = 0;  // of the kept frame, on the output or in `kept_`
+    int textureWidth_ = 0, textureHeight_ = 0;  // of `kept_`, which may be larger than the frame
     bool keptValid_ = false;
     FrameKeeping keeping_ = FrameKeeping::Texture;
     std::int64_t repaintedPixels_ = 0;
