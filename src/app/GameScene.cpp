@@ -49,8 +49,8 @@ GameScene BuildGameScene(World& world, const GameSceneOptions& options) {
     };
     Node& canvas = ui.GetNode();
 
-    // Sibling order is drawing order: the play screen at the bottom, its overlays above it, the
-    // title menu above those and the screens it opens on top.
+    // Every screen is drawn above the others from the moment it is shown (the panel contract), so
+    // the order they are built in here does not matter.
     GameScene scene;
     scene.playUI = &PlayUI::Build(world, canvas);
     scene.gameOverUI = &GameOverUI::Build(world, canvas);
@@ -63,10 +63,7 @@ GameScene BuildGameScene(World& world, const GameSceneOptions& options) {
     auto& achievementUI = PlaceholderPanelUI::Build(world, canvas, "AchievementUI", "Achievement_Title", "Achievement_Back");
     auto& aboutUI = PlaceholderPanelUI::Build(world, canvas, "AboutUI", "About_Title", "About_Back");
     auto& guideUI = PlaceholderPanelUI::Build(world, canvas, "GuideUI", "Guide_Start", "Guide_Skip");
-    guideUI.afterBack = [start = scene.startUI, play = scene.playUI] {
-        start->Hide();
-        play->Show();
-    };
+    guideUI.afterBack = [play = scene.playUI] { play->Show(); };
 
     Node& controller = world.CreateNode("GameCtrl");
     controller.SetActive(false);

@@ -16,8 +16,8 @@ void PlaceholderPanelUI::BtnEvent() {
     BasePanelUI::BtnEvent();
     backBtn->onClick.AddListener([this] {
         PlayButtonSound(SoundType::ButtonClick1);
-        Hide();
         if (afterBack) afterBack();
+        Hide();
     });
 }
 

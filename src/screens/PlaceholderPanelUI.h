@@ -15,8 +15,8 @@ class World;
 class PlaceholderPanelUI : public BasePanelUI {
 public:
     Button* backBtn = nullptr;
-    // Where the back button leads after hiding this screen; nothing more by default. The tutorial's
-    // stand-in goes on to a run, as the tutorial itself ends.
+    // Where the back button leads, opened before this screen hides; nothing more by default. The
+    // tutorial's stand-in goes on to a run, the way the tutorial itself ends.
     BtnEventCallBack afterBack;
 
     void BtnEvent() override;
