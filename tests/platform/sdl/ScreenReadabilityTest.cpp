@@ -1,0 +1,101 @@
+// What a player can read on the drawn screens: the game scene played by finger as in the screens'
+// tests, drawn by the software renderer the windowed game uses, and its pixels read back.
+#include "screens/SceneFixture.h"
+
+#include "SoftwareCanvas.h"
+#include "platform/sdl/Screenshot.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace torvane::test {
+namespace {
+
+constexpr int kWidth = 750, kHeight = 1334;
+
+struct Pixel {
+    int r, g, b;
+};
+
+Pixel PixelAt(SDL_Surface* s, int x, int y) {
+    Uint32 p = static_cast<const Uint32*>(s->pixels)[y * (s->pitch / 4) + x];  // ARGB8888
+    return {int((p >> 16) & 0xff), int((p >> 8) & 0xff), int(p & 0xff)};
+}
+
+// Relative luminance and contrast ratio as the web's accessibility guidelines define them: 1 for
+// equal colours, 21 for black on white; 4.5 is their minimum for text.
+double Luminance(Pixel p) {
+    auto channel = [](int v) {
+        double c = v / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(p.r) + 0.7152 * channel(p.g) + 0.0722 * channel(p.b);
+}
+double Contrast(Pixel a, Pixel b) {
+    double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+class ScreenReadability : public SceneFixture {
+  protected:
+    static void SetUpTestSuite() {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    }
+
+    SurfacePtr Frame() {
+        canvas.scene->Render(world, true);
+        return Screenshot::Capture(canvas.renderer);
+    }
+
+    // How strongly a label stands out from what lies under it: the frame is drawn with the label
+    // and without its text, and the pixels the text changed are compared with the same pixels
+    // without it. The best-contrasted tenth of the text's pixels is what the eye reads (the rest
+    // are the glyphs' soft edges).
+    double TextContrast(Text& label) {
+        SurfacePtr with = Frame();
+        std::string text = label.text;
+        label.text = "";
+        SurfacePtr without = Frame();
+        label.text = text;
+        EXPECT_TRUE(with && without);
+        if (!with || !without) return 0;
+        std::vector<double> contrasts;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                Pixel a = PixelAt(with.get(), x, y), b = PixelAt(without.get(), x, y);
+                if (a.r != b.r || a.g != b.g || a.b != b.b) contrasts.push_back(Contrast(a, b));
+            }
+        EXPECT_GT(contrasts.size(), 100u) << "the text \"" << text << "\" drew almost nothing";
+        if (contrasts.empty()) return 0;
+        std::sort(contrasts.begin(), contrasts.end(), std::greater<>());
+        return contrasts[contrasts.size() / 10];
+    }
+
+    SoftwareCanvas canvas{kWidth, kHeight};
+};
+
+// Every tip of a run: a new record Shield kill, a strong Shield coming up, and the end of the run.
+TEST_F(ScreenReadability, FloatingTipsStandOutFromTheirBubble) {
+    BuildAndDeal();
+    SetCard(3, 2, CardType::Spear, 6);
+    SetCard(3, 3, CardType::Shield, 6);
+    Drag(3, 2, MoveDirection::Right);  // the first kill of a level-6 Shield: a lifetime record
+    scene.playUI->UpdateShieldCardLevel(7);
+    scene.playUI->UpdateTipText("游戏结束，没步数了", PlayUITipType::KMaxCoin);
+    StepSeconds(0.6);  // the tips have slid into place
+
+    std::vector<PlayUITip*> tips = Tips();
+    ASSERT_EQ(tips.size(), 3u);
+    for (PlayUITip* tip : tips) {
+        ASSERT_NE(tip->contentText, nullptr);
+        // One tip at a time, so that the others do not count as its background.
+        for (PlayUITip* other : tips) other->GetNode().SetActive(other == tip);
+        EXPECT_GE(TextContrast(*tip->contentText), 4.5) << tip->contentText->text;
+    }
+}
+
+}  // namespace
+}  // namespace torvane::test
