@@ -74,10 +74,7 @@ PauseUI& PauseUI::Build(World& world, Node& canvas) {
     Node& root = layout::PanelRoot(world, panel, ui);
     root.AddComponent<Image>().color = ColorFromHex(0x000000, 0.55f);  // dims and blocks the board
 
-    Node& box = layout::Element(world, root, "PanelBg", {0.5f, 0.5f}, {600, 820});
-    box.AddComponent<Image>("UI/Art/UI/PanelBg");
-    layout::Label(world, box, "Title", "", 56, {0.5f, 1}, {500, 90}, {0, -80}).GetNode().AddComponent<LocalizationText>(
-        "Pause_Title");
+    Node& box = layout::TitledBox(world, root, {600, 820}, "Pause_Title");
 
     struct Entry {
         Button* PauseUI::*field;

@@ -74,8 +74,75 @@ class ScreenReadability : public SceneFixture {
         return contrasts[contrasts.size() / 10];
     }
 
+    // The pixels that `label`'s text changes, as they are drawn without it: what lies under the text.
+    std::vector<Pixel> UnderText(Text& label) {
+        SurfacePtr with = Frame();
+        std::string text = label.text;
+        label.text = "";
+        SurfacePtr without = Frame();
+        label.text = text;
+        std::vector<Pixel> under;
+        if (!with || !without) return under;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                Pixel a = PixelAt(with.get(), x, y), b = PixelAt(without.get(), x, y);
+                if (a.r != b.r || a.g != b.g || a.b != b.b) under.push_back(b);
+            }
+        return under;
+    }
+
     SoftwareCanvas canvas{kWidth, kHeight};
 };
+
+struct TitledOverlay {
+    const char* name;
+    const char* locale;
+    bool gameOver;  // else the pause screen
+};
+
+void PrintTo(const TitledOverlay& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class OverlayTitle : public ScreenReadability, public ::testing::WithParamInterface<TitledOverlay> {};
+
+// The box's paper is cream (blue above 190); its ribbon is orange (blue below 165, even under its
+// highlight). A title written on its ribbon has no paper beneath any pixel of its text.
+TEST_P(OverlayTitle, SitsOnTheRibbonOfItsBox) {
+    locale = FixedSystemLocale(GetParam().locale);
+    BuildAndDeal();
+    BasePanelUI* overlay = nullptr;
+    if (GetParam().gameOver) {
+        scene.gameOverUI->Show();  // as the board shows it when no move is left
+        overlay = scene.gameOverUI;
+    } else {
+        Tap(*scene.playUI->menuButton);
+        overlay = scene.pauseUI;
+    }
+    StepSeconds(0.1);
+    ASSERT_TRUE(overlay->IsShow());
+    Node* box = overlay->rootRect->GetNode().FindChild("PanelBg");
+    Node* titleNode = box ? box->FindChild("Title") : nullptr;
+    Text* title = titleNode ? titleNode->GetComponent<Text>() : nullptr;
+    ASSERT_NE(title, nullptr);
+    ASSERT_FALSE(title->text.empty());
+
+    std::vector<Pixel> under = UnderText(*title);
+    ASSERT_GT(under.size(), 100u) << "the title \"" << title->text << "\" drew almost nothing";
+    auto paper = [](Pixel p) { return p.r > 235 && p.g > 220 && p.b > 180; };
+    EXPECT_EQ(std::count_if(under.begin(), under.end(), paper), 0)
+        << "\"" << title->text << "\" lies partly on the paper under its ribbon";
+    EXPECT_GE(TextContrast(*title), 4.5) << title->text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, OverlayTitle,
+                         ::testing::Values(TitledOverlay{"PauseChineseS", "zh_CN", false},
+                                           TitledOverlay{"PauseChineseT", "zh_TW", false},
+                                           TitledOverlay{"PauseEnglish", "en_US", false},
+                                           TitledOverlay{"GameOverChineseS", "zh_CN", true},
+                                           TitledOverlay{"GameOverChineseT", "zh_TW", true},
+                                           TitledOverlay{"GameOverEnglish", "en_US", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Every tip of a run: a new record Shield kill, a strong Shield coming up, and the end of the run.
 TEST_F(ScreenReadability, FloatingTipsStandOutFromTheirBubble) {
