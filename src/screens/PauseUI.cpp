@@ -100,8 +100,8 @@ PauseUI& PauseUI::Build(World& world, Node& canvas) {
         .GetNode()
         .AddComponent<LocalizationText>("Pause_Sound");
     const Entry icons[] = {
-        {&PauseUI::rateBtn, "RateBtn", "Pause_Rate", "UI/Art/UI/IconTrophy", {0, 130}},
-        {&PauseUI::rankBtn, "RankBtn", "Pause_Rank", "UI/Art/UI/IconRecords", {150, 130}},
+        {&PauseUI::rateBtn, "RateBtn", "Pause_Rate", "UI/Art/UI/IconRate", {0, 130}},
+        {&PauseUI::rankBtn, "RankBtn", "Pause_Rank", "UI/Art/UI/IconTrophy", {150, 130}},
     };
     for (const Entry& e : icons) {
         ui.*e.field =
