@@ -94,6 +94,57 @@ class ScreenReadability : public SceneFixture {
     SoftwareCanvas canvas{kWidth, kHeight};
 };
 
+int Difference(Pixel a, Pixel b) {
+    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+}
+
+// A collected Coin's points arrive with a sparkle at the score while the digits count up: the
+// sparkle shows, and the digits stay as they are drawn without it.
+TEST_F(ScreenReadability, TheScoreDigitsStayReadableWhileTheSparklePlays) {
+    BuildAndDeal();
+    SetCard(3, 2, CardType::Spear, 3);
+    SetCard(3, 3, CardType::Coin, 2);
+    Drag(3, 2, MoveDirection::Right);
+    Node& scoreLabel = scene.playUI->scoreText->GetNode();
+    Node* sparkle = nullptr;
+    for (int frame = 0; frame < 45 && !sparkle; ++frame) {
+        Step();
+        sparkle = scoreLabel.FindChild("Effect/ScoreGain");
+    }
+    ASSERT_NE(sparkle, nullptr) << "no sparkle at the score";
+    StepSeconds(0.3);  // the digits are counting up under the sparkle
+    ASSERT_FALSE(sparkle->IsDestroying());
+
+    SurfacePtr shown = Frame();
+    sparkle->SetActive(false);
+    SurfacePtr hidden = Frame();
+    Text& score = *scene.playUI->scoreText;
+    std::string digits = score.text;
+    score.text = "";
+    SurfacePtr noDigits = Frame();
+    score.text = digits;
+    sparkle->SetActive(true);
+    ASSERT_TRUE(shown && hidden && noDigits);
+
+    int sparklePixels = 0, digitPixels = 0, coveredDigitPixels = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            Pixel a = PixelAt(shown.get(), x, y), b = PixelAt(hidden.get(), x, y),
+                  c = PixelAt(noDigits.get(), x, y);
+            bool changedBySparkle = Difference(a, b) > 60;
+            sparklePixels += changedBySparkle;
+            if (Difference(b, c) > 0) {
+                ++digitPixels;
+                coveredDigitPixels += changedBySparkle;
+            }
+        }
+    EXPECT_GT(sparklePixels, 500) << "the sparkle drew almost nothing";
+    ASSERT_GT(digitPixels, 100) << "the score \"" << digits << "\" drew almost nothing";
+    EXPECT_LT(coveredDigitPixels, digitPixels / 20)
+        << coveredDigitPixels << " of the " << digitPixels << " pixels of \"" << digits
+        << "\" are changed by the sparkle";
+}
+
 struct TitledOverlay {
     const char* name;
     const char* locale;
