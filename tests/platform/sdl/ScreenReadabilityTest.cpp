@@ -145,6 +145,43 @@ TEST_F(ScreenReadability, TheScoreDigitsStayReadableWhileTheSparklePlays) {
         << "\" are changed by the sparkle";
 }
 
+// A finger held on a button of the title menu: the button is drawn darker, and looks as before once
+// the finger lifts (the leaderboard button only clicks, so nothing else changes).
+TEST_F(ScreenReadability, AHeldButtonIsDrawnDarker) {
+    Build();
+    StepSeconds(0.2);
+    Button& button = *scene.startUI->rankBtn;
+    Rect r = button.GetNode().GetComponent<RectTransform>()->WorldRect();
+    Vec2 low = world.Camera().WorldToScreen({r.x, r.y, 0});
+    Vec2 high = world.Camera().WorldToScreen({r.x + r.width, r.y + r.height, 0});
+    auto brightness = [&](SDL_Surface* s) {
+        double sum = 0;
+        int n = 0;
+        for (int y = kHeight - static_cast<int>(high.y); y < kHeight - static_cast<int>(low.y); ++y)
+            for (int x = static_cast<int>(low.x); x < static_cast<int>(high.x); ++x, ++n) {
+                Pixel p = PixelAt(s, x, y);
+                sum += p.r + p.g + p.b;
+            }
+        return n ? sum / n : 0;
+    };
+    SurfacePtr free = Frame();
+    ASSERT_TRUE(free);
+    Vec2 at = ScreenPointOf(button.GetNode());
+
+    world.Input().PointerDown(0, at);
+    StepSeconds(0.3);
+    SurfacePtr held = Frame();
+    world.Input().PointerUp(0, at);
+    StepSeconds(0.1);
+    SurfacePtr released = Frame();
+    ASSERT_TRUE(held && released);
+
+    EXPECT_LT(brightness(held.get()), brightness(free.get()) * 0.85) << "a held button looks free";
+    // Within a hair: the picture's edge may be rasterised a pixel level apart.
+    EXPECT_NEAR(brightness(released.get()), brightness(free.get()), brightness(free.get()) * 0.01)
+        << "the button still looks held";
+}
+
 struct TitledOverlay {
     const char* name;
     const char* locale;
