@@ -208,9 +208,11 @@ TEST_F(PauseUITest, EachIconButtonPictureHasOneMeaningAcrossTheScreens) {
         ASSERT_FALSE(picture(a.button).empty()) << a.name;
         ASSERT_FALSE(texts.GetString(a.captionKey).empty()) << a.name;
         for (const IconButton& b : buttons)
-            EXPECT_EQ(picture(a.button) == picture(b.button), texts.GetString(a.captionKey) == texts.GetString(b.captionKey))
-                << a.name << " (" << picture(a.button) << ", \"" << texts.GetString(a.captionKey) << "\") and " << b.name
-                << " (" << picture(b.button) << ", \"" << texts.GetString(b.captionKey) << "\")";
+            EXPECT_EQ(picture(a.button) == picture(b.button),
+                      texts.GetString(a.captionKey) == texts.GetString(b.captionKey))
+                << a.name << " (" << picture(a.button) << ", \"" << texts.GetString(a.captionKey)
+                << "\") and " << b.name << " (" << picture(b.button) << ", \""
+                << texts.GetString(b.captionKey) << "\")";
     }
 }
 
