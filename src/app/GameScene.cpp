@@ -51,8 +51,8 @@ GameScene BuildGameScene(World& world, const GameSceneOptions& options) {
     };
     Node& canvas = ui.GetNode();
 
-    // Sibling order is drawing order: the play screen at the bottom, its overlays above it, the
-    // title menu above those and the screens it opens on top.
+    // Every screen is drawn above the others from the moment it is shown (the panel contract), so
+    // the order they are built in here does not matter.
     GameScene scene;
     scene.playUI = &PlayUI::Build(world, canvas);
     scene.gameOverUI = &GameOverUI::Build(world, canvas);

@@ -21,17 +21,18 @@ constexpr const char* kRealCardTemplate = "Board/RealCard";
 struct EffectArt {
     const char* templatePath;
     const char* sprite;
-    float sizeOnScreen;  // canvas units once the effect's scale is applied
+    Vec2 sizeOnScreen;   // canvas units once the effect's scale is applied
     float scale;         // the scale the board gives the effect
     double seconds;
 };
 
 constexpr EffectArt kEffects[] = {
-    {"Effect/CombineCoin", "UI/Art/Effect/CombineCoin", 180, 50, 0.5},
-    {"Effect/CombineSpear", "UI/Art/Effect/CombineSpear", 180, 50, 0.5},
-    {"Effect/KillCoin", "UI/Art/Effect/KillCoin", 180, 50, 0.5},
-    {"Effect/KillShield", "UI/Art/Effect/KillShield", 180, 50, 0.5},
-    {"Effect/ScoreGain", "UI/Art/Effect/ScoreGain", 120, 80, 0.6},
+    {"Effect/CombineCoin", "UI/Art/Effect/CombineCoin", {180, 180}, 50, 0.5},
+    {"Effect/CombineSpear", "UI/Art/Effect/CombineSpear", {180, 180}, 50, 0.5},
+    {"Effect/KillCoin", "UI/Art/Effect/KillCoin", {180, 180}, 50, 0.5},
+    {"Effect/KillShield", "UI/Art/Effect/KillShield", {180, 180}, 50, 0.5},
+    // Wider than the score label, so that its twinkles ring the digits instead of covering them.
+    {"Effect/ScoreGain", "UI/Art/Effect/ScoreGain", {336, 147}, 80, 0.6},
 };
 
 // The cell and effect templates are the same for every board of the world; the first board
@@ -49,8 +50,8 @@ void RegisterSharedTemplates(World& world) {
     for (const EffectArt& art : kEffects) {
         templates.Register(art.templatePath, [art](World& w, Node& parent) -> Node& {
             Node& effect = w.CreateNode(art.templatePath, &parent);
-            float size = art.sizeOnScreen / art.scale;
-            effect.AddComponent<SpriteRenderer>(art.sprite, Vec2{size, size});  // free of any layout
+            effect.AddComponent<SpriteRenderer>(art.sprite,
+                                                art.sizeOnScreen * (1 / art.scale));  // free of any layout
             effect.AddComponent<Expire>(art.seconds);
             return effect;
         });

@@ -59,11 +59,7 @@ GameOverUI& GameOverUI::Build(World& world, Node& canvas) {
     Node& root = layout::PanelRoot(world, panel, ui);
     root.AddComponent<Image>(ColorFromHex(0x000000, 0.55f));
 
-    Node& box = layout::Element(world, root, "PanelBg", {0.5f, 0.5f}, {640, 760});
-    box.AddComponent<Image>("UI/Art/UI/PanelBg");
-    layout::Label(world, box, "Title", "", 56, {0.5f, 1}, {540, 90}, {0, -80})
-        .GetNode()
-        .AddComponent<LocalizationText>("GameOver_Title");
+    Node& box = layout::TitledBox(world, root, {640, 760}, "GameOver_Title");
     Text& content = layout::Label(world, box, "ContentText", "", 30, {0.5f, 0.5f}, {540, 300}, {0, 60});
     ui.contentText = &content;
 
