@@ -5,6 +5,7 @@
 #include "board/EmptyCard.h"
 #include "board/Rules.h"
 #include "platform/SqlitePrefs.h"
+#include "platform/TempFolder.h"  // tests/platform
 #include "sim/Drivers.h"
 #include "sim/SimGame.h"
 
@@ -32,11 +33,7 @@ struct DriverRun {
 
 class ReplayDriverTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / fmt::format("torvane-replay-{}-{}", getpid(), counter++);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
+    void SetUp() override { ASSERT_FALSE(dir.empty()) << "no temporary folder could be made"; }
 
     DriverRun Replay(const std::string& draws, const std::string& moves, const std::string& extra = {}) {
         std::ofstream(dir / "draws.txt") << draws;
@@ -68,8 +65,8 @@ protected:
         return d;
     }
 
-    fs::path dir;
-    static inline int counter = 0;
+    test::TempFolder folder;
+    fs::path dir = folder.Path();
 };
 
 TEST_F(ReplayDriverTest, ScriptedRunPrintsOneLinePerCommandAtRest) {
