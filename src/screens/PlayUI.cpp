@@ -54,7 +54,7 @@ void PlayUI::ResetPlayUI() {
     // the new run's, and a count still running up would go on writing them.
     if (scoreText) {
         GetWorld().Tweens().KillAllOn(scoreText->GetNode());
-        scoreText->text = "0";
+        scoreText->text.assign(1, '0');  // not = "0": g++ 12 warns falsely (-Wrestrict) on that copy
     }
     UpdateStep(0);
     UpdateCoinKCardLevel(0);
