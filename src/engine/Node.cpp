@@ -127,6 +127,11 @@ void Node::SetActiveInHierarchy(bool active) {
 
 void Node::Destroy() { world_->ScheduleDestroy(*this); }
 
+void Node::DestroyComponent(Component& component) {
+    assert(component.node_ == this && "the component belongs to another object");
+    world_->ScheduleDestroy(component);
+}
+
 std::size_t Node::NextComponentSlot() {
     static std::size_t next = 0;
     return next++;

@@ -92,6 +92,8 @@ public:
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+    // Removes one component at the end of the frame, the way Destroy removes the whole object.
+    void DestroyComponent(Component& component);
 
     // Timed sequences run on this node
     SequenceId StartSequence(Sequence sequence);

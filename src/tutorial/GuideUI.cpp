@@ -279,7 +279,7 @@ GuideUI& GuideUI::Build(World& world, Node& canvas) {
     Node& hand = world.CreateNode("GuideHand", &boardNode);
     layout::Picture(world, hand, "Picture", "UI/Art/UI/Hand", {0.5f, 0.5f}, {110, 110}, {10, -46});
     auto& handTween = hand.AddComponent<TweenPosition>(Vec3{}, Vec3{}, 1.0);
-    handTween.loop = true;
+    handTween.style = LoopStyle::Loop;
     handTween.playOnEnable = true;
     hand.SetActive(false);
     ui.tweenPos = &hand;

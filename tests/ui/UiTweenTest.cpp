@@ -149,7 +149,7 @@ TEST(TweenPositionTest, PlaysOnEnableLoopsAndRestsWhileInactive) {
     hand.SetActive(false);
     auto& tween = hand.AddComponent<TweenPosition>(Vec3{0, 0, 0}, Vec3{30, 0, 0}, 1.0);
     tween.ease = Ease::Linear;
-    tween.loop = true;
+    tween.style = LoopStyle::Loop;
     tween.playOnEnable = true;
 
     world.StepFrames(15);

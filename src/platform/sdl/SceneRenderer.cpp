@@ -25,7 +25,7 @@ SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Cha
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, TextureCache& textures, TextPainter& texts)
-    : renderer_(renderer), textures_(textures), texts_(texts) {}
+    : renderer_(renderer), textures_(textures), texts_(texts), grey_(renderer) {}
 
 SceneRenderer::~SceneRenderer() { ReleaseKept(); }
 
@@ -87,6 +87,7 @@ bool SceneRenderer::Render(World& world, bool always) {
     CollectNode(world.Root(), map);
     texts_.EndFrame();
     textures_.EndFrame();
+    grey_.EndFrame();
     const SDL_Rect screen{0, 0, outW, outH};
     changed_.clear();
     repaintedPixels_ = 0;
@@ -167,8 +168,13 @@ void SceneRenderer::CollectNode(Node& node, const Mapping& map) {
     for (const auto& child : node.Children()) CollectNode(*child, map);
 }
 
+void SceneRenderer::MakeGrey(DrawCommand& command) {
+    command.color = GreyTextures::Grey(command.color);
+    if (command.texture) command.texture = grey_.For(command.texture);
+}
+
 void SceneRenderer::CollectPicture(const void* source, const std::string& sprite, SDL_FRect box, Color color,
-                                   bool preserveAspect, bool flipX, bool flipY) {
+                                   bool preserveAspect, bool flipX, bool flipY, bool grey) {
     if (color.a <= 0 || box.w <= 0 || box.h <= 0) return;
     DrawCommand command;
     command.source = source;
@@ -176,6 +182,7 @@ void SceneRenderer::CollectPicture(const void* source, const std::string& sprite
     if (sprite.empty()) {
         command.box = box;
         command.blend = SDL_BLENDMODE_BLEND;
+        if (grey) MakeGrey(command);
         frame_.push_back(command);
         return;
     }
@@ -210,6 +217,7 @@ void SceneRenderer::CollectPicture(const void* source, const std::string& sprite
     command.box = box;
     command.blend = tex->opaque && color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     command.flip = static_cast<SDL_RendererFlip>((flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0));
+    if (grey) MakeGrey(command);
     frame_.push_back(command);
 }
 
@@ -228,7 +236,8 @@ void SceneRenderer::CollectImage(Image& image, Node& node, const Mapping& map) {
     Rect r = rect->WorldRect();
     SDL_FRect box = ToScreen(r.x, r.y, r.x + r.width, r.y + r.height, map);
     if (image.sprite.empty() && !image.plainFill) return;  // a card without a face shows none
-    CollectPicture(&image, image.sprite, box, image.color, image.preserveAspect, r.width < 0, r.height < 0);
+    CollectPicture(&image, image.sprite, box, image.color, image.preserveAspect, r.width < 0, r.height < 0,
+                   image.material && image.material->IsGrey());
 }
 
 void SceneRenderer::CollectText(Text& text, Node& node, const Mapping& map) {
@@ -251,7 +260,9 @@ void SceneRenderer::CollectText(Text& text, Node& node, const Mapping& map) {
     }
     DrawCommand command;
     command.source = &text;
-    if (texts_.Prepare(text.text, style, box, command)) frame_.push_back(command);
+    if (!texts_.Prepare(text.text, style, box, command)) return;
+    if (text.material && text.material->IsGrey()) MakeGrey(command);
+    frame_.push_back(command);
 }
 
 void SceneRenderer::CollectWorldText(const TextRenderer& text, Node& node, const Mapping& map) {

@@ -2,9 +2,9 @@
 // their parent and siblings in order, so a later sibling covers an earlier one; an inactive object
 // hides its whole subtree. Drawn: SpriteRenderer (centred on the object, sized in its local units),
 // Image (its picture stretched over, or fitted inside, its RectTransform rectangle; a plain rectangle
-// of its colour when made as a fill, nothing when it has no picture) and Text / TextRenderer. World
-// positions and scales go through the world's OrthoCamera to pixels; SDL's y grows downward, the
-// camera's upward.
+// of its colour when made as a fill, nothing when it has no picture) and Text / TextRenderer; an
+// Image or Text with the grey material is drawn in greys. World positions and scales go through the
+// world's OrthoCamera to pixels; SDL's y grows downward, the camera's upward.
 //
 // The frame is kept between renders and only the regions where the drawing commands changed are
 // painted again (see Damage.h). During a move that is a row of cards instead of the whole screen,
@@ -18,6 +18,7 @@
 
 #include "engine/Renderers.h"
 #include "platform/sdl/DrawCommand.h"
+#include "platform/sdl/GreyTextures.h"
 
 #include <SDL.h>
 
@@ -80,7 +81,9 @@ class SceneRenderer {
     void CollectText(Text& text, Node& node, const Mapping& map);
     void CollectWorldText(const TextRenderer& text, Node& node, const Mapping& map);
     void CollectPicture(const void* source, const std::string& sprite, SDL_FRect box, Color color,
-                        bool preserveAspect, bool flipX, bool flipY);
+                        bool preserveAspect, bool flipX, bool flipY, bool grey = false);
+    // The command drawn with the grey material: its texture and colour as luminance.
+    void MakeGrey(DrawCommand& command);
     static SDL_FRect ToScreen(float minX, float minY, float maxX, float maxY, const Mapping& map);
 
     bool KeepTextureOfSize(int width, int height);
@@ -90,6 +93,7 @@ class SceneRenderer {
     SDL_Renderer* renderer_;
     TextureCache& textures_;
     TextPainter& texts_;
+    GreyTextures grey_;
     std::vector<DrawCommand> frame_;  // being collected
     std::vector<DrawCommand> shown_;  // what the kept frame shows
     std::vector<SDL_Rect> changed_;
