@@ -45,7 +45,7 @@ AboutUI& AboutUI::Build(World& world, Node& canvas) {
     ui.backBtn = &layout::ScreenFrame(world, root, "About_Title", "About_Back");
     Text& name = layout::Label(world, root, "GameName", "", 84, {0.5f, 0.5f}, {640, 120}, {0, 330});
     name.color = layout::Sun();
-    name.GetNode().AddComponent<LocalizationText>("About_GameName");
+    name.GetNode().AddComponent<LocalizationText>("Game_Name");
     layout::Picture(world, root, "Emblem", "UI/Art/Card/Shield5", {0.5f, 0.5f}, {150, 150}, {0, 170});
     Text& blurb = layout::Label(world, root, "Blurb", "", 30, {0.5f, 0.5f}, {600, 150}, {0, 0});
     blurb.color = layout::Cream();

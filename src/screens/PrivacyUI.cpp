@@ -81,7 +81,7 @@ PrivacyUI& PrivacyUI::Build(World& world, Node& canvas, GlyphLayout& glyphs) {
     ui.hyperColor = ColorFromHex(0x2F6FD8);
     ui.privacyStr = texts.GetString("Privacy_PolicyLink");
     ui.userAgreementStr = texts.GetString("Privacy_AgreementLink");
-    ui.gameName = texts.GetString("Privacy_GameName");
+    ui.gameName = texts.GetString("Game_Name");
 
     auto ok = layout::AddButton(world, box, "OkButton", "UI/Art/UI/ButtonPrimary", {0.5f, 0}, {270, 96},
                                 {140, 110}, texts.GetString("Privacy_Agree"));

@@ -70,30 +70,52 @@ std::string LinkText::DrawnText() {
     return drawn;
 }
 
-const LinkText::ClickRange* LinkText::RangeAt(Vec2 screen) {
-    RefreshLinks();
+bool LinkText::LayOut(std::vector<GlyphBox>& glyphs, Rect& local, Rect& world) {
     auto* rect = GetNode().GetComponent<RectTransform>();
-    if (!glyphLayout || !rect || ranges_.empty()) return nullptr;
-    Rect local = rect->GetRect();
-    Rect world = rect->WorldRect();
-    if (world.width == 0 || world.height == 0) return nullptr;
-    Vec3 point = GetWorld().Camera().ScreenToWorld({screen.x, screen.y, 0});
-    // Into the label's own units, from its top left corner, y downward, as the glyphs are given.
-    Vec2 at{(point.x - world.x) / world.width * local.width,
-            (world.y + world.height - point.y) / world.height * local.height};
+    if (!glyphLayout || !rect) return false;
+    local = rect->GetRect();
+    world = rect->WorldRect();
+    if (world.width == 0 || world.height == 0) return false;
     GlyphQuery query;
     query.text = text;
     query.fontSize = fontSize;
     query.pixelsPerUnit = std::abs(GetNode().WorldScale().y) * GetWorld().Camera().PixelsPerUnit();
     query.boxSize = local.Size();
     query.alignment = alignment;
-    for (const GlyphBox& glyph : glyphLayout->Glyphs(query)) {
+    glyphs = glyphLayout->Glyphs(query);
+    return true;
+}
+
+const LinkText::ClickRange* LinkText::RangeAt(Vec2 screen) {
+    RefreshLinks();
+    std::vector<GlyphBox> glyphs;
+    Rect local, world;
+    if (ranges_.empty() || !LayOut(glyphs, local, world)) return nullptr;
+    Vec3 point = GetWorld().Camera().ScreenToWorld({screen.x, screen.y, 0});
+    // Into the label's own units, from its top left corner, y downward, as the glyphs are given.
+    Vec2 at{(point.x - world.x) / world.width * local.width,
+            (world.y + world.height - point.y) / world.height * local.height};
+    for (const GlyphBox& glyph : glyphs) {
         if (!glyph.box.Contains(at)) continue;
         for (const ClickRange& r : ranges_)
             if (glyph.offset >= r.start && glyph.offset < r.start + r.length) return &r;
         return nullptr;
     }
     return nullptr;
+}
+
+std::optional<Vec2> LinkText::ScreenPointOf(std::size_t offset) {
+    std::vector<GlyphBox> glyphs;
+    Rect local, world;
+    if (!LayOut(glyphs, local, world)) return std::nullopt;
+    for (const GlyphBox& glyph : glyphs) {
+        if (glyph.offset != offset) continue;
+        Vec2 centre = glyph.box.Center();
+        Vec3 point{world.x + centre.x / local.width * world.width,
+                   world.y + world.height - centre.y / local.height * world.height, 0};
+        return GetWorld().Camera().WorldToScreen(point);
+    }
+    return std::nullopt;
 }
 
 void LinkText::OnPointerClick(const PointerEvent& e) {

@@ -10,16 +10,19 @@
 #pragma once
 
 #include "engine/Input.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace torvane {
 
 class GlyphLayout;
+struct GlyphBox;
 
 class LinkText : public Text, public PointerHandler {
   public:
@@ -38,7 +41,7 @@ class LinkText : public Text, public PointerHandler {
     GlyphLayout* glyphLayout = nullptr;
 
     // Registers a clickable range; one that does not lie inside the text, or has no callback, is
-    // ignored.
+    // ignored. Meant for AddListeners: every layout drops the ranges registered before it.
     void AddClickRange(std::size_t start, std::size_t length, Color color, ClickCallback onClick);
     // Drops every registered range.
     virtual void RemoveListeners();
@@ -51,12 +54,16 @@ class LinkText : public Text, public PointerHandler {
     const std::vector<ClickRange>& Ranges();
     // The range whose characters hold this screen point, or nullptr.
     const ClickRange* RangeAt(Vec2 screen);
+    // The centre of the character at byte `offset` on screen, as laid out: where a finger taps it.
+    std::optional<Vec2> ScreenPointOf(std::size_t offset);
 
     std::string DrawnText() override;
     void OnPointerClick(const PointerEvent& e) override;
 
   private:
     void RefreshLinks();
+    // The characters as laid out now, and the label's box in its own units and in the world.
+    bool LayOut(std::vector<GlyphBox>& glyphs, Rect& local, Rect& world);
 
     std::vector<ClickRange> ranges_;
     std::string linkedText_;
