@@ -28,12 +28,12 @@ void AchievementItem::Init(const AchievementData& ad) {
 }
 
 Node& AchievementItem::BuildTemplate(World& world, Node& parent) {
-    Node& node = layout::Element(world, parent, "AchievementItem", {0, 1}, {340, 62});
+    Node& node = layout::Element(world, parent, "AchievementItem", {0, 1}, {340, 58});
     auto& item = node.AddComponent<AchievementItem>();
     item.achievementImage = &node.AddComponent<Image>("UI/Art/UI/ItemPlate");
     item.achievementImage->raycastTarget = false;
     layout::Picture(world, node, "Trophy", "UI/Art/UI/IconTrophy", {0, 0.5f}, {40, 40}, {32, 3});
-    item.conditionText = &layout::Label(world, node, "ConditionText", "", 20, {0, 0.5f}, {276, 56}, {194, 3},
+    item.conditionText = &layout::Label(world, node, "ConditionText", "", 19, {0, 0.5f}, {276, 56}, {194, 3},
                                         TextAnchor::MiddleLeft);
     return node;
 }
@@ -77,8 +77,8 @@ AchievementUI& AchievementUI::Build(World& world, Node& canvas) {
     Node& root = layout::PanelRoot(world, panel, ui);
     ui.backBtn = &layout::ScreenFrame(world, root, "Achievement_Title", "Achievement_Back");
     // 34 items in two columns between the title and the back button.
-    Node& grid = layout::Element(world, root, "Grid", {0.5f, 0.5f}, {700, 17 * 64}, {0, 8});
-    grid.AddComponent<GridLayoutGroup>(Vec2{340, 62}, Vec2{16, 2}, 2).childAlignment =
+    Node& grid = layout::Element(world, root, "Grid", {0.5f, 0.5f}, {700, 17 * 60}, {0, -8});
+    grid.AddComponent<GridLayoutGroup>(Vec2{340, 58}, Vec2{16, 2}, 2).childAlignment =
         TextAnchor::UpperCenter;
     ui.gridTsf = &grid;
     panel.SetActive(true);

@@ -62,17 +62,17 @@ PrivacyUI& PrivacyUI::Build(World& world, Node& canvas, GlyphLayout& glyphs) {
     root.AddComponent<Image>().color =
         ColorFromHex(0x000000, 0.6f);  // nothing beneath answers until the player decides
 
-    Node& box = layout::Element(world, root, "PanelBg", {0.5f, 0.5f}, {660, 1000});
+    Node& box = layout::Element(world, root, "PanelBg", {0.5f, 0.5f}, {660, 880});
     box.AddComponent<Image>("UI/Art/UI/PanelBg");
-    layout::Label(world, box, "Title", "", 40, {0.5f, 1}, {500, 70}, {0, -40})
+    layout::Label(world, box, "Title", "", 34, {0.5f, 1}, {400, 64}, {0, -38})
         .GetNode()
         .AddComponent<LocalizationText>("Privacy_Title");
 
     // The consent text is written here, not by a localised label: ShowPrivacyUI puts the game's
     // name into it before the screen first becomes active, and a label filled then would undo that.
     Localization& texts = Singleton<Localization>::Instance();
-    Node& textNode = layout::Element(world, box, "PrivacyText", {0.5f, 0.5f}, {540, 620}, {0, 40});
-    auto& hyper = textNode.AddComponent<PrivacyHyperText>(texts.GetString("Privacy_Content"), 28);
+    Node& textNode = layout::Element(world, box, "PrivacyText", {0.5f, 0.5f}, {560, 520}, {0, 40});
+    auto& hyper = textNode.AddComponent<PrivacyHyperText>(texts.GetString("Privacy_Content"), 31);
     hyper.alignment = TextAnchor::UpperLeft;
     hyper.color = layout::Ink();
     hyper.glyphLayout = &glyphs;

@@ -40,15 +40,16 @@ RateUsPanel& RateUsPanel::Build(World& world, Node& canvas) {
     Node& root = layout::PanelRoot(world, panel, ui);
     root.AddComponent<Image>().color = ColorFromHex(0x000000, 0.55f);
 
-    Node& box = layout::Element(world, root, "PanelBg", {0.5f, 0.5f}, {600, 560});
+    Node& box = layout::Element(world, root, "PanelBg", {0.5f, 0.5f}, {600, 720});
     box.AddComponent<Image>("UI/Art/UI/PanelBg");
-    layout::Label(world, box, "Title", "", 40, {0.5f, 1}, {480, 70}, {0, -40})
+    // On the panel's header band, a twelfth of its height.
+    layout::Label(world, box, "Title", "", 34, {0.5f, 1}, {300, 56}, {0, -32})
         .GetNode()
         .AddComponent<LocalizationText>("RateUs_Title");
-    layout::Picture(world, box, "Trophy", "UI/Art/UI/IconTrophy", {0.5f, 0.5f}, {120, 120}, {0, 80});
+    layout::Picture(world, box, "Trophy", "UI/Art/UI/IconTrophy", {0.5f, 0.5f}, {140, 140}, {0, 110});
     ui.contentText = &layout::Label(world, box, "ContentText", "", 34, {0.5f, 0.5f}, {500, 100}, {0, -40});
     auto rate = layout::AddButton(world, box, "RateButton", "UI/Art/UI/ButtonPrimary", {0.5f, 0}, {360, 100},
-                                  {0, 110}, " ");
+                                  {0, 120}, " ");
     rate.caption->GetNode().AddComponent<LocalizationText>("RateUs_Rate");
     ui.rateButton = rate.button;
     ui.closeBtn = layout::AddButton(world, box, "CloseBtn", "UI/Art/UI/ButtonRound", {1, 1}, {84, 84},

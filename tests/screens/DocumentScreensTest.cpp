@@ -126,14 +126,22 @@ TEST_F(DocumentScreensTest, OnlyTheFirstOccurrenceOfAPhraseIsALinkAndAMissingPhr
 TEST_F(DocumentScreensTest, APhraseWrappedOntoTheNextLineAnswersOnBothLines) {
     Build();
     ShowConsent();
-    // Seventeen characters fill the first line up to two letters short of its end, so the phrase
-    // starts on one line and ends on the next.
-    Links().text = "一二三四五六七八九十一二三四五六七八《隐私政策》之后";
-    const std::size_t start = Links().text.find("《");
-    const std::size_t end = Links().text.find("》");
-    std::optional<Vec2> head = Links().ScreenPointOf(start), tail = Links().ScreenPointOf(end);
-    ASSERT_TRUE(head && tail);
-    ASSERT_LT(tail->y, head->y - 10) << "the phrase should wrap onto the line below";
+    // Enough characters before the phrase that it starts on one line and ends on the next.
+    std::size_t start = 0, end = 0;
+    std::optional<Vec2> head, tail;
+    for (int filler = 1; filler < 60; ++filler) {
+        std::string text;
+        for (int i = 0; i < filler; ++i) text += "字";
+        Links().text = text + "《隐私政策》之后";
+        start = Links().text.find("《");
+        end = Links().text.find("》");
+        head = Links().ScreenPointOf(start);
+        tail = Links().ScreenPointOf(end);
+        ASSERT_TRUE(head && tail);
+        if (tail->y < head->y - 10) break;
+    }
+    ASSERT_LT(tail->y, head->y - 10) << "the phrase never wrapped onto the line below";
+    ASSERT_GT(head->x, tail->x) << "the phrase should start near the end of its line";
 
     TapCharacter(start);
     TapCharacter(end);
