@@ -14,6 +14,7 @@
 #include "platform/OpenAudioOutput.h"
 #include "platform/OpenPrefs.h"
 #include "platform/Prefs.h"
+#include "platform/SdlBrowser.h"
 #include "platform/window/GameWindow.h"
 #include "progress/GameCtrl.h"
 #include "screens/PlayUI.h"
@@ -93,6 +94,7 @@ int RunGame(const GameOptions& options) {
     auto prefs = OpenPrefs(data);
     auto audio = OpenAudioOutput(assets);
     EnvSystemLocale locale;
+    SdlBrowser browser;
 
     World world;
     SeededRandom random(options.seed >= 0 ? static_cast<std::uint64_t>(options.seed)
@@ -108,6 +110,8 @@ int RunGame(const GameOptions& options) {
     scene.languageOverride = options.language;
     scene.assetsFolder = assets.string();
     scene.showVersion = TORVANE_VERSION_TEXT;
+    scene.browser = &browser;
+    scene.glyphLayout = &window->Glyphs();
     GameScene game = BuildGameScene(world, scene);
     std::unique_ptr<AutoPlayer> autoplayer;
     if (options.autoplaySeconds > 0) autoplayer = std::make_unique<AutoPlayer>(world, game, options.seed >= 0 ? options.seed : 1);

@@ -832,6 +832,18 @@ def cell_bg():
     return svg(120, 120, body, defs)
 
 
+def item_plate():
+    # A white plate for list items: screens tint it (a completed achievement shows yellow).
+    w, h = 640, 120
+    defs = [lin("plate", [WHITE, "#ECECEC"])]
+    body = [
+        el("rect", x=4, y=12, width=w - 8, height=h - 16, rx=28, fill=INK, opacity=0.3),
+        el("rect", x=4, y=4, width=w - 8, height=h - 16, rx=28, fill="url(#plate)", stroke=INK, stroke_width=4),
+        el("rect", x=28, y=12, width=w - 56, height=14, rx=7, fill=WHITE, opacity=0.7),
+    ]
+    return svg(w, h, body, defs)
+
+
 def tip_bg():
     w, h = 420, 100
     body = [
@@ -1023,7 +1035,7 @@ def main():
         "IconPause": icon_pause(), "IconHome": icon_home(), "IconBack": icon_back(), "IconPlay": icon_play(),
         "IconTrophy": icon_trophy(), "IconRate": icon_rate(), "IconCards": icon_cards(), "IconRecords": icon_records(), "IconInfo": icon_info(),
         "IconTutorial": icon_tutorial(), "PanelBg": panel_bg(), "ScreenBg": screen_bg(), "BoardBg": board_bg(),
-        "CellBg": cell_bg(), "TipBg": tip_bg(), "Lock": lock(), "CheckMark": check_mark(), "NewDot": new_dot(),
+        "CellBg": cell_bg(), "TipBg": tip_bg(), "ItemPlate": item_plate(), "Lock": lock(), "CheckMark": check_mark(), "NewDot": new_dot(),
     }
     for name, text in ui.items():
         written.append(write(f"UI/{name}.svg", text))

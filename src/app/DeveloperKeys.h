@@ -1,4 +1,6 @@
-// The developers' keys: A shows the game-over screen at once, to look at it without losing a run.
+// The developers' keys: A shows the game-over screen at once, to look at it without losing a run;
+// P shows the consent screen, which a player meets only on a first start; agreeing there only
+// hides it, refusing does nothing, as on the desktop.
 // They act only when the shell's debug switch is on (--debug), so a player's keyboard never opens a
 // screen out of turn.
 #pragma once

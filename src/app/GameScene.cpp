@@ -7,12 +7,18 @@
 #include "engine/Singleton.h"
 #include "engine/World.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EstimatedGlyphLayout.h"
 #include "progress/AchievementCtrl.h"
 #include "progress/GameCtrl.h"
+#include "screens/AboutUI.h"
+#include "screens/AchievementUI.h"
+#include "screens/CardCollectUI.h"
 #include "screens/GameOverUI.h"
 #include "screens/PauseUI.h"
-#include "screens/PlaceholderPanelUI.h"
 #include "screens/PlayUI.h"
+#include "screens/PrivacyUI.h"
+#include "screens/RateUsPanel.h"
+#include "screens/RecordUI.h"
 #include "screens/StartUI.h"
 #include "services/Localization.h"
 #include "services/SoundManager.h"
@@ -43,6 +49,8 @@ GameScene BuildGameScene(World& world, const GameSceneOptions& options) {
 
     UIManager& ui = UIManager::CreateRootCanvas(world);
     RegisterUiTemplates(world.Templates());
+    world.Templates().Register(AchievementItem::kTemplate, AchievementItem::BuildTemplate);
+    world.Templates().Register(CardCollectItem::kTemplate, CardCollectItem::BuildTemplate);
     std::filesystem::path assets = options.assetsFolder;
     ui.ResourceExists = [assets](const std::string& path) {
         for (const char* ext : {".svg", ".png", ".ogg", ".txt"})
@@ -60,11 +68,21 @@ GameScene BuildGameScene(World& world, const GameSceneOptions& options) {
     scene.startUI = &StartUI::Build(world, canvas);
     scene.startUI->prefs = &prefs;
     scene.startUI->showVersion = options.showVersion;
-    auto& recordUI = PlaceholderPanelUI::Build(world, canvas, "RecordUI", "Record_Title", "Record_Back");
-    auto& cardCollectUI = PlaceholderPanelUI::Build(world, canvas, "CardCollectUI", "Collection_Title", "Collection_Back");
-    auto& achievementUI = PlaceholderPanelUI::Build(world, canvas, "AchievementUI", "Achievement_Title", "Achievement_Back");
-    auto& aboutUI = PlaceholderPanelUI::Build(world, canvas, "AboutUI", "About_Title", "About_Back");
+    scene.recordUI = &RecordUI::Build(world, canvas);
+    scene.cardCollectUI = &CardCollectUI::Build(world, canvas);
+    scene.achievementUI = &AchievementUI::Build(world, canvas);
+    scene.aboutUI = &AboutUI::Build(world, canvas);
+    scene.aboutUI->browser = options.browser;
+    scene.aboutUI->documents = options.documents;
     scene.guideUI = &GuideUI::Build(world, canvas);
+    scene.rateUsPanel = &RateUsPanel::Build(world, canvas);
+    scene.pauseUI->ratePanel = scene.rateUsPanel;
+    // Without a window nothing is drawn, and an estimate of the text's layout serves its links.
+    static EstimatedGlyphLayout estimatedGlyphs;
+    scene.privacyUI =
+        &PrivacyUI::Build(world, canvas, options.glyphLayout ? *options.glyphLayout : estimatedGlyphs);
+    scene.privacyUI->browser = options.browser;
+    scene.privacyUI->documents = options.documents;
 
     Node& controller = world.CreateNode("GameCtrl");
     controller.SetActive(false);
@@ -73,10 +91,10 @@ GameScene BuildGameScene(World& world, const GameSceneOptions& options) {
     game.playUI = scene.playUI;
     game.pauseUI = scene.pauseUI;
     game.gameOverUI = scene.gameOverUI;
-    game.recordUI = &recordUI;
-    game.cardCollectUI = &cardCollectUI;
-    game.achievementUI = &achievementUI;
-    game.aboutUI = &aboutUI;
+    game.recordUI = scene.recordUI;
+    game.cardCollectUI = scene.cardCollectUI;
+    game.achievementUI = scene.achievementUI;
+    game.aboutUI = scene.aboutUI;
     game.guideUI = scene.guideUI;
     game.Configure(prefs, achievements, sound.BoardSound());
     Singleton<GameCtrl>::SetInstance(game);

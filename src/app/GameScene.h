@@ -4,11 +4,21 @@
 // screen and starts the music.
 #pragma once
 
+#include "screens/DocumentAddresses.h"
+
 #include <string>
 
 namespace torvane {
 
+class AboutUI;
+class AchievementUI;
 class AudioOutput;
+class Browser;
+class CardCollectUI;
+class GlyphLayout;
+class PrivacyUI;
+class RateUsPanel;
+class RecordUI;
 class GameCtrl;
 class GameOverUI;
 class GuideUI;
@@ -26,6 +36,9 @@ struct GameSceneOptions {
     std::string languageOverride;          // --lang
     std::string assetsFolder = "assets";
     std::string showVersion;
+    Browser* browser = nullptr;  // nullptr: documents are not opened (logged)
+    DocumentAddresses documents;
+    GlyphLayout* glyphLayout = nullptr;  // the window's text layout; nullptr estimates it
 };
 
 struct GameScene {
@@ -35,6 +48,12 @@ struct GameScene {
     PauseUI* pauseUI = nullptr;
     GameOverUI* gameOverUI = nullptr;
     GuideUI* guideUI = nullptr;
+    RecordUI* recordUI = nullptr;
+    AchievementUI* achievementUI = nullptr;
+    CardCollectUI* cardCollectUI = nullptr;
+    AboutUI* aboutUI = nullptr;
+    PrivacyUI* privacyUI = nullptr;
+    RateUsPanel* rateUsPanel = nullptr;
 };
 
 GameScene BuildGameScene(World& world, const GameSceneOptions& options);

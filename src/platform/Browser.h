@@ -1,5 +1,4 @@
-// The system's web browser: opens a web address. Whether the page really opened is not reported
-// back to the game beyond the platform's own answer.
+// The system browser: opens a web address outside the game.
 #pragma once
 
 #include <string>
@@ -9,6 +8,7 @@ namespace torvane {
 class Browser {
   public:
     virtual ~Browser() = default;
+    // False (logged) when the address could not be handed to the system.
     virtual bool OpenURL(const std::string& url) = 0;
 };
 

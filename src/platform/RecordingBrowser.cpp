@@ -3,7 +3,7 @@
 namespace torvane {
 
 bool RecordingBrowser::OpenURL(const std::string& url) {
-    opened.push_back(url);
+    opened_.push_back(url);
     return true;
 }
 

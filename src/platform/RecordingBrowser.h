@@ -1,4 +1,4 @@
-// Test double of the browser: records every address it is asked to open, in order.
+// A browser for tests: opens nothing and keeps every address it was asked to open, in order.
 #pragma once
 
 #include "platform/Browser.h"
@@ -10,9 +10,11 @@ namespace torvane {
 
 class RecordingBrowser : public Browser {
   public:
-    std::vector<std::string> opened;
-
     bool OpenURL(const std::string& url) override;
+    const std::vector<std::string>& Opened() const { return opened_; }
+
+  private:
+    std::vector<std::string> opened_;
 };
 
 }  // namespace torvane

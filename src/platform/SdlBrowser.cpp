@@ -7,9 +7,11 @@
 namespace torvane {
 
 bool SdlBrowser::OpenURL(const std::string& url) {
-    if (SDL_OpenURL(url.c_str()) == 0) return true;
-    Log::Error("browser", "{} not opened: {}", url, SDL_GetError());
-    return false;
+    if (SDL_OpenURL(url.c_str()) != 0) {
+        Log::Error("platform", "the browser did not open {}: {}", url, SDL_GetError());
+        return false;
+    }
+    return true;
 }
 
 }  // namespace torvane

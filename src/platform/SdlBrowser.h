@@ -1,4 +1,4 @@
-// Opens web addresses in the system's browser through SDL_OpenURL.
+// Opens addresses in the system's browser through SDL.
 #pragma once
 
 #include "platform/Browser.h"

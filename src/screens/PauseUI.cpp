@@ -48,7 +48,10 @@ void PauseUI::BtnEvent() {
         }
         UpdateSoundImage();
     });
-    rateBtn->onClick.AddListener([] { PlayButtonSound(); });
+    rateBtn->onClick.AddListener([this] {
+        PlayButtonSound();
+        if (ratePanel) ratePanel->Show();
+    });
     rankBtn->onClick.AddListener([] { PlayButtonSound(); });
     btnClose->onClick.AddListener([this] {
         PlayButtonSound();

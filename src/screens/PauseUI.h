@@ -21,6 +21,8 @@ public:
     Image* soundImage = nullptr;
     Button* rateBtn = nullptr;
     Button* rankBtn = nullptr;
+    // What the rate button opens: the rating panel, set by the scene builder.
+    BasePanelUI* ratePanel = nullptr;
 
     void BtnEvent() override;
     using BasePanelUI::Show;

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Plays the real game in a real X window (Xvfb) with real pointer events, as a person would: the
-# start screen, the play button, the whole tutorial to its start button, the dealt board, drags until a move is taken,
+# start screen and every screen it opens (records, collection, achievements, about), the consent
+# screen (the developer key P), the play button, the whole tutorial to its start button, the dealt
+# board, drags until a move is taken, the pause screen and the rating panel it opens,
 # and checks what the game's own screenshots show (software renderer: exact pixels) and what it
 # stored in prefs.sqlite; that the window on the X screen shows exactly the frame the game drew, also
 # after the window grows and shrinks; and that the game quits cleanly (exit status 0). On a failure the
@@ -49,7 +51,7 @@ case "$renderer" in
   *) fail "unknown renderer $renderer" ;;
 esac
 
-"$game" $renderer_flag "$@" --log --window 540x960 --seed 7 --data-dir "$work/data" --screenshot-dir "$work/shots" \
+"$game" $renderer_flag "$@" --log --debug --window 540x960 --seed 7 --data-dir "$work/data" --screenshot-dir "$work/shots" \
   >"$work/game.log" 2>&1 &
 game_pid=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Torvane$' | head -n 1) || fail "no game window"
@@ -81,6 +83,37 @@ sleep 1
 shot; start=$png
 read -r r g b < <(pixels "$start" 270 432)
 [ "$r" -gt 200 ] && [ "$g" -gt 140 ] && [ "$b" -lt 140 ] || fail "no yellow play button on the start screen ($r $g $b)"
+
+# A screen opened by a click covers the box (x0 y0 x1 y1) it is told by, and its own click closes it.
+opens() {  # name  x y (the opening click)  x0 y0 x1 y1  x y (the closing click)  [what it returns to]
+  local name=$1 before=${12:-$png}
+  click "$2" "$3"
+  sleep 0.6
+  shot
+  changed=$(pixels --diff "$before" "$png" "$4" "$5" "$6" "$7")
+  [ "$changed" -gt 400 ] || fail "the $name screen did not open ($changed pixels changed)"
+  cp "$png" "$work/$name.png"
+  click "$8" "$9"
+  sleep 0.6
+  shot
+  back=$(pixels --diff "$before" "$png" "$4" "$5" "$6" "$7")
+  [ "$back" -lt 50 ] || fail "the $name screen did not close ($back pixels differ from before)"
+}
+opens records 270 588 40 140 500 760 270 902
+opens collection 270 660 40 140 500 760 270 902
+opens achievements 270 732 40 140 500 760 270 902
+opens about 90 881 100 300 440 720 270 902
+# The consent screen, which only a first start shows, through the developer key; its agree button
+# closes it.
+xdotool key --window "$window" P
+sleep 0.6
+shot; consent=$png
+changed=$(pixels --diff "$start" "$consent" 60 200 480 700)
+[ "$changed" -gt 400 ] || fail "the consent screen did not open"
+click 371 718
+sleep 0.6
+shot
+[ "$(pixels --diff "$start" "$png" 60 200 480 700)" -lt 50 ] || fail "agreeing did not close the consent screen"
 
 click 270 432   # play: the first time leads to the tutorial
 
@@ -193,6 +226,13 @@ for size in 600x960 620x1100 900x700 480x800 540x960; do
   screen_shows_frame || fail "at $size the window shows $wrong ($(presenting))"
 done
 take_move $((attempt + 2))
+
+# The pause screen's rate button opens the rating panel over it; the panel's close button leaves the
+# pause screen.
+click 490 50
+sleep 0.6
+shot; pause=$png
+opens rating 270 682 100 280 440 700 464 242 "$pause"
 
 # A clean quit: SDL turns the signal into a quit request. A crash at exit or a sanitizer's report
 # gives another status.

@@ -17,6 +17,7 @@
 #include "platform/FixedSystemLocale.h"
 #include "platform/MemoryPrefs.h"
 #include "platform/RecordingAudio.h"
+#include "platform/RecordingBrowser.h"
 #include "progress/GameCtrl.h"
 #include "screens/GameOverUI.h"
 #include "screens/PauseUI.h"
@@ -73,6 +74,8 @@ class SceneFixture : public ::testing::Test {
         options.assetsFolder = TORVANE_SOURCE_DIR "/assets";
         options.showVersion = kVersion;
         options.languageOverride = language;
+        options.browser = &browser;
+        options.documents = documents;
         scene = BuildGameScene(world, options);
         Step();
     }
@@ -229,6 +232,8 @@ class SceneFixture : public ::testing::Test {
     // Declared before the world: the scene's components use them until the world is gone.
     MemoryPrefs prefs;
     RecordingAudio audio;
+    RecordingBrowser browser;
+    DocumentAddresses documents{"https://docs.test/privacy", "https://docs.test/agreement"};
     FixedSystemLocale locale{"zh_CN"};
     std::string language;  // --lang; empty follows the locale
     World world;

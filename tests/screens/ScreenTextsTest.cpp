@@ -3,7 +3,10 @@
 // and every label the tables fill shows its own entry, never an empty one.
 #include "SceneFixture.h"
 
-#include "screens/PlaceholderPanelUI.h"
+#include "screens/AboutUI.h"
+#include "screens/AchievementUI.h"
+#include "screens/CardCollectUI.h"
+#include "screens/RecordUI.h"
 #include "services/LocalizationText.h"
 #include "services/StringTable.h"
 
@@ -42,7 +45,9 @@ class ScreenTexts : public SceneFixture, public ::testing::WithParamInterface<co
     bool FromTable(const std::string& text) const {
         for (const auto& pattern : patterns)
             if (std::regex_match(text, pattern)) return true;
-        return false;
+        // A record's number with its unit after it ("12分").
+        std::size_t digits = text.find_first_not_of("0123456789");
+        return digits > 0 && digits != std::string::npos && FromTable(text.substr(digits));
     }
 
     // Checks every label now on screen; returns how many were looked at.
@@ -73,12 +78,6 @@ class ScreenTexts : public SceneFixture, public ::testing::WithParamInterface<co
         for (const auto& child : node.Children()) Visit(*child, seen);
     }
 
-    void TapBack(BasePanelUI* panel) {
-        auto* placeholder = dynamic_cast<PlaceholderPanelUI*>(panel);
-        ASSERT_NE(placeholder, nullptr);
-        Tap(*placeholder->backBtn);
-    }
-
     StringTable table;
     std::vector<std::regex> patterns;
 };
@@ -90,15 +89,21 @@ TEST_P(ScreenTexts, EveryScreenFromTheTitleMenuToTheEndOfARunReadsInTheChosenLan
     EXPECT_GE(ExpectEveryLabelInTheLanguage("start screen"), 10);
 
     StartUI& start = *scene.startUI;
-    const std::pair<Button*, BasePanelUI*> opened[] = {{start.recordBtn, Game().recordUI},
-                                                       {start.cardCollectBtn, Game().cardCollectUI},
-                                                       {start.achievementBtn, Game().achievementUI},
-                                                       {start.aboutBtn, Game().aboutUI}};
-    for (auto [button, panel] : opened) {
-        Tap(*button);
-        ASSERT_TRUE(panel->IsShow());
-        ExpectEveryLabelInTheLanguage(panel->GetNode().Name().c_str());
-        TapBack(panel);
+    struct Opened {
+        Button* open;
+        BasePanelUI* panel;
+        Button* back;
+    };
+    const Opened opened[] = {{start.recordBtn, scene.recordUI, scene.recordUI->backBtn},
+                             {start.cardCollectBtn, scene.cardCollectUI, scene.cardCollectUI->backBtn},
+                             {start.achievementBtn, scene.achievementUI, scene.achievementUI->backBtn},
+                             {start.aboutBtn, scene.aboutUI, scene.aboutUI->backBtn}};
+    for (const Opened& o : opened) {
+        Tap(*o.open);
+        ASSERT_TRUE(o.panel->IsShow());
+        ExpectEveryLabelInTheLanguage(o.panel->GetNode().Name().c_str());
+        Tap(*o.back);
+        EXPECT_FALSE(o.panel->IsShow());
     }
 
     Tap(*start.playBtn);

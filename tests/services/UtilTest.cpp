@@ -271,7 +271,7 @@ TEST(UtilPageTest, OpenersHandTheAddressesToTheBrowser) {
     Util::JionQQ(browser, "https://qm.qq.com/join");
     Util::MoreGame(browser, true, "https://hykb.example/dev", "https://taptap.example/dev");
     Util::MoreGame(browser, false, "https://hykb.example/dev", "https://taptap.example/dev");
-    EXPECT_EQ(browser.opened, (std::vector<std::string>{
+    EXPECT_EQ(browser.Opened(), (std::vector<std::string>{
                                   "https://play.google.com/store/apps/details?id=com.zelk.torvane",
                                   "https://market.example/details?id=a%20b%26c",
                                   "https://qm.qq.com/join",

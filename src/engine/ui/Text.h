@@ -20,6 +20,9 @@ class Text : public Graphic {
     float fontSize = 28;  // canvas units
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool richText = true;
+
+    // What the renderer draws: the text itself, unless a derived label adds markup of its own.
+    virtual std::string DrawnText() { return text; }
 };
 
 }  // namespace torvane

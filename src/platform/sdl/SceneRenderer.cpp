@@ -242,6 +242,7 @@ void SceneRenderer::CollectImage(Image& image, Node& node, const Mapping& map) {
 
 void SceneRenderer::CollectText(Text& text, Node& node, const Mapping& map) {
     if (text.text.empty()) return;
+    const std::string drawn = text.DrawnText();
     auto* rect = node.GetComponent<RectTransform>();
     Vec3 scale = node.WorldScale();
     TextStyle style;
@@ -260,7 +261,7 @@ void SceneRenderer::CollectText(Text& text, Node& node, const Mapping& map) {
     }
     DrawCommand command;
     command.source = &text;
-    if (!texts_.Prepare(text.text, style, box, command)) return;
+    if (!texts_.Prepare(drawn, style, box, command)) return;
     if (text.material && text.material->IsGrey()) MakeGrey(command);
     frame_.push_back(command);
 }

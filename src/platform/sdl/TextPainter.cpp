@@ -34,26 +34,28 @@ std::uint32_t Codepoint(const std::string& s, std::size_t at, std::size_t length
 // before and after any of their characters.
 bool BreaksAnywhere(std::uint32_t cp) { return cp >= 0x2E80; }
 
-struct Piece {
+}  // namespace
+
+// A piece of one run's text; `offset` is the byte offset of its first character in the run.
+struct TextPainter::Piece {
     std::size_t run;
     std::string text;
+    std::size_t offset = 0;
 };
 
-struct Word {
+struct TextPainter::Word {
     enum Kind { Letters, Space, Newline } kind = Letters;
     std::vector<Piece> pieces;
     int width = 0;
 };
 
-struct Line {
+struct TextPainter::Line {
     std::vector<Piece> pieces;
     int width = 0;
     bool HasInk() const {
         return std::any_of(pieces.begin(), pieces.end(), [](const Piece& p) { return p.text != " "; });
     }
 };
-
-}  // namespace
 
 std::size_t TextPainter::KeyHash::operator()(const Key& k) const {
     std::size_t h = std::hash<std::string>{}(k.text);
@@ -115,28 +117,15 @@ TTF_Font* TextPainter::Font(int pixelSize, bool bold, bool italic) {
     return font;
 }
 
-TextPainter::Block* TextPainter::Compose(const std::string& text, const TextStyle& style, float boxWidth,
-                                         bool& tintWhenDrawn) {
-    std::vector<TextRun> runs = RichText::Parse(text, style.richText);
-    bool anyColor = std::any_of(runs.begin(), runs.end(), [](const TextRun& r) { return r.hasColor; });
-    tintWhenDrawn = !anyColor;
-    // Tagged colours replace the label's colour for their runs, so the label's colour is baked in
-    // beside them instead of tinting the whole block.
-    SDL_Color base = anyColor ? SDL_Color{Channel(style.color.r), Channel(style.color.g), Channel(style.color.b), 255}
-                              : SDL_Color{255, 255, 255, 255};
-    auto pixels = [&](float units) { return static_cast<int>(std::lround(units * style.pixelsPerUnit)); };
-    int basePixels = pixels(style.fontSize);
-    int wrapWidth = style.wrap && boxWidth >= 1 ? static_cast<int>(std::ceil(boxWidth)) : 0;
-    Key key{text, basePixels, wrapWidth, static_cast<int>(HorizontalFraction(style.alignment) * 2), style.richText,
-            anyColor ? (std::uint32_t(base.r) << 16 | std::uint32_t(base.g) << 8 | base.b) : 0xFFFFFFFFu};
-    if (auto it = blocks_.find(key); it != blocks_.end()) {
-        it->second.lastUsed = frame_;
-        return &it->second;
-    }
-
+// Words: letters between break opportunities, single spaces, hard line ends; then lines of words that
+// fit `wrapWidth` (0: no wrapping). Drawing and glyph boxes share it, so a tap lands where the
+// letters were drawn.
+std::vector<TextPainter::Line> TextPainter::BreakLines(const std::vector<TextRun>& runs, int basePixels,
+                                                       float pixelsPerUnit, int wrapWidth) {
     auto runFont = [&](std::size_t run) {
         const TextRun& r = runs[run];
-        return Font(r.size > 0 ? pixels(r.size) : basePixels, r.bold, r.italic);
+        int size = r.size > 0 ? static_cast<int>(std::lround(r.size * pixelsPerUnit)) : basePixels;
+        return Font(size, r.bold, r.italic);
     };
     auto measure = [&](const Piece& p) {
         int w = 0, h = 0;
@@ -156,18 +145,19 @@ TextPainter::Block* TextPainter::Compose(const std::string& text, const TextStyl
             std::size_t n = std::min(Utf8Length(static_cast<unsigned char>(s[i])), s.size() - i);
             std::uint32_t cp = Codepoint(s, i, n);
             std::string ch = s.substr(i, n);
+            std::size_t at = i;
             i += n;
             if (cp == '\r') continue;
             if (cp == '\n') {
                 words.push_back({Word::Newline, {}, 0});
             } else if (cp == ' ' || cp == '\t') {
-                words.push_back({Word::Space, {{run, " "}}, 0});
+                words.push_back({Word::Space, {{run, " ", at}}, 0});
             } else if (BreaksAnywhere(cp)) {
-                words.push_back({Word::Letters, {{run, ch}}, 0});
+                words.push_back({Word::Letters, {{run, ch, at}}, 0});
                 words.push_back({Word::Space, {}, 0});  // an empty break opportunity
             } else {
                 Word& w = letters();
-                if (w.pieces.empty() || w.pieces.back().run != run) w.pieces.push_back({run, ""});
+                if (w.pieces.empty() || w.pieces.back().run != run) w.pieces.push_back({run, "", at});
                 w.pieces.back().text += ch;
             }
         }
@@ -197,6 +187,39 @@ TextPainter::Block* TextPainter::Compose(const std::string& text, const TextStyl
         target.pieces.insert(target.pieces.end(), w.pieces.begin(), w.pieces.end());
         target.width += w.width;
     }
+
+    return lines;
+}
+
+TextPainter::Block* TextPainter::Compose(const std::string& text, const TextStyle& style, float boxWidth,
+                                         bool& tintWhenDrawn) {
+    std::vector<TextRun> runs = RichText::Parse(text, style.richText);
+    bool anyColor = std::any_of(runs.begin(), runs.end(), [](const TextRun& r) { return r.hasColor; });
+    tintWhenDrawn = !anyColor;
+    // Tagged colours replace the label's colour for their runs, so the label's colour is baked in
+    // beside them instead of tinting the whole block.
+    SDL_Color base =
+        anyColor ? SDL_Color{Channel(style.color.r), Channel(style.color.g), Channel(style.color.b), 255}
+                 : SDL_Color{255, 255, 255, 255};
+    auto pixels = [&](float units) { return static_cast<int>(std::lround(units * style.pixelsPerUnit)); };
+    int basePixels = pixels(style.fontSize);
+    int wrapWidth = style.wrap && boxWidth >= 1 ? static_cast<int>(std::ceil(boxWidth)) : 0;
+    Key key{text,
+            basePixels,
+            wrapWidth,
+            static_cast<int>(HorizontalFraction(style.alignment) * 2),
+            style.richText,
+            anyColor ? (std::uint32_t(base.r) << 16 | std::uint32_t(base.g) << 8 | base.b) : 0xFFFFFFFFu};
+    if (auto it = blocks_.find(key); it != blocks_.end()) {
+        it->second.lastUsed = frame_;
+        return &it->second;
+    }
+
+    auto runFont = [&](std::size_t run) {
+        const TextRun& r = runs[run];
+        return Font(r.size > 0 ? pixels(r.size) : basePixels, r.bold, r.italic);
+    };
+    std::vector<Line> lines = BreakLines(runs, basePixels, style.pixelsPerUnit, wrapWidth);
 
     // Each line: pieces of one run merged into segments, rendered, placed on a common baseline.
     struct Segment {
@@ -279,6 +302,71 @@ SDL_Point TextPainter::Measure(const std::string& text, const TextStyle& style, 
     bool tint = false;
     Block* block = Compose(text, style, boxWidth, tint);
     return block && block->texture ? SDL_Point{block->width, block->height} : SDL_Point{0, 0};
+}
+
+std::vector<GlyphBox> TextPainter::Glyphs(const GlyphQuery& query) {
+    std::vector<GlyphBox> out;
+    const float ppu = query.pixelsPerUnit > 0 ? query.pixelsPerUnit : 1;
+    const int basePixels = static_cast<int>(std::lround(query.fontSize * ppu));
+    TTF_Font* font = Font(basePixels, false, false);
+    if (!font || query.text.empty()) return out;
+    const float boxWidth = query.boxSize.x * ppu, boxHeight = query.boxSize.y * ppu;
+    const int wrapWidth = boxWidth >= 1 ? static_cast<int>(std::ceil(boxWidth)) : 0;
+    const std::vector<TextRun> runs{TextRun{std::string(query.text)}};
+    std::vector<Line> lines = BreakLines(runs, basePixels, ppu, wrapWidth);
+    font = Font(basePixels, false, false);
+    const int skip = TTF_FontLineSkip(font);
+    auto width = [&](const std::string& s) {
+        int w = 0, h = 0;
+        TTF_SizeUTF8(font, s.c_str(), &w, &h);
+        return w;
+    };
+
+    // As Compose places them: each line is one segment of the single run, aligned in the block,
+    // the block aligned in the box.
+    struct Placed {
+        std::string text;
+        std::vector<std::pair<std::size_t, std::size_t>> characters;  // (offset in text, bytes)
+        int width = 0;
+    };
+    std::vector<Placed> placed;
+    int blockWidth = 0;
+    for (const Line& line : lines) {
+        Placed p;
+        for (const Piece& piece : line.pieces) {
+            for (std::size_t i = 0; i < piece.text.size();) {
+                std::size_t n =
+                    std::min(Utf8Length(static_cast<unsigned char>(piece.text[i])), piece.text.size() - i);
+                p.characters.push_back({piece.offset + i, n});
+                i += n;
+            }
+            p.text += piece.text;
+        }
+        p.width = width(p.text);
+        blockWidth = std::max(blockWidth, p.width);
+        placed.push_back(std::move(p));
+    }
+    const int blockHeight = skip * static_cast<int>(placed.size());
+    const float halign = HorizontalFraction(query.alignment);
+    const float left = (boxWidth - static_cast<float>(blockWidth)) * halign;
+    const float top = (boxHeight - static_cast<float>(blockHeight)) * VerticalFraction(query.alignment);
+    for (std::size_t l = 0; l < placed.size(); ++l) {
+        const Placed& p = placed[l];
+        float x = left + static_cast<float>(std::lround((blockWidth - p.width) * halign));
+        float y = top + static_cast<float>(skip) * static_cast<float>(l);
+        std::size_t bytes = 0;
+        int before = 0;
+        for (const auto& [offset, length] : p.characters) {
+            bytes += length;
+            int after = width(p.text.substr(0, bytes));
+            out.push_back({offset,
+                           length,
+                           {(x + static_cast<float>(before)) / ppu, y / ppu,
+                            static_cast<float>(after - before) / ppu, static_cast<float>(skip) / ppu}});
+            before = after;
+        }
+    }
+    return out;
 }
 
 bool TextPainter::Prepare(const std::string& text, const TextStyle& style, const SDL_FRect& box,

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "engine/Renderers.h"
+#include "engine/ui/GlyphLayout.h"
 #include "engine/ui/TextAnchor.h"
 #include "platform/sdl/DrawCommand.h"
 #include "platform/sdl/FontLocator.h"
@@ -20,6 +21,7 @@
 #include <string>
 #include <tuple>
 #include <unordered_map>
+#include <vector>
 
 namespace torvane {
 
@@ -32,10 +34,10 @@ struct TextStyle {
     Color color;
 };
 
-class TextPainter {
+class TextPainter : public GlyphLayout {
   public:
     TextPainter(SDL_Renderer* renderer, FontFace regular = FontLocator::Regular(), FontFace bold = FontLocator::Bold());
-    ~TextPainter();
+    ~TextPainter() override;
     TextPainter(const TextPainter&) = delete;
     TextPainter& operator=(const TextPainter&) = delete;
 
@@ -47,6 +49,10 @@ class TextPainter {
     bool Prepare(const std::string& text, const TextStyle& style, const SDL_FRect& box, DrawCommand& command);
     // The composed size in pixels, as Prepare would place it.
     SDL_Point Measure(const std::string& text, const TextStyle& style, float boxWidth);
+
+    // Where each character of a plain text lands, laid out as Prepare draws it: the same line
+    // breaks and alignment at the same pixel size.
+    std::vector<GlyphBox> Glyphs(const GlyphQuery& query) override;
 
     // Ends a frame: blocks unused for kKeepFrames frames are freed.
     void EndFrame();
@@ -70,7 +76,13 @@ class TextPainter {
         std::size_t operator()(const Key& k) const;
     };
 
+    struct Piece;
+    struct Word;
+    struct Line;
+
     TTF_Font* Font(int pixelSize, bool bold, bool italic);
+    std::vector<Line> BreakLines(const std::vector<TextRun>& runs, int basePixels, float pixelsPerUnit,
+                                 int wrapWidth);
     Block* Compose(const std::string& text, const TextStyle& style, float boxWidth, bool& tintWhenDrawn);
 
     SDL_Renderer* renderer_;

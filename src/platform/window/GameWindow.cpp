@@ -170,6 +170,10 @@ void GameWindow::FitTextureBudget() {
 
 void GameWindow::Present() { presenter_->Present(scene_->Changed()); }
 
+GlyphLayout& GameWindow::Glyphs() {
+    return *texts_;
+}
+
 bool GameWindow::SaveScreenshot(const std::filesystem::path& file) {
     std::error_code ignored;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ignored);

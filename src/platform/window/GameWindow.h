@@ -17,6 +17,7 @@ struct SDL_Window;
 
 namespace torvane {
 
+class GlyphLayout;
 class Presenter;
 class SceneRenderer;
 class TextPainter;
@@ -63,6 +64,9 @@ public:
     // current frame on the output even when nothing changed).
     bool Draw(World& world, bool always = false);
     void Present();
+    // Where the window's text drawing puts each character, for labels with tappable phrases.
+    GlyphLayout& Glyphs();
+
     // The frame drawn last, before it was presented; false (logged) when it cannot be written.
     bool SaveScreenshot(const std::filesystem::path& file);
 
