@@ -11,6 +11,7 @@ namespace torvane {
 class AudioOutput;
 class GameCtrl;
 class GameOverUI;
+class Node;
 class PauseUI;
 class PlayUI;
 class Prefs;
@@ -25,6 +26,7 @@ struct GameSceneOptions {
     std::string languageOverride;          // --lang
     std::string assetsFolder = "assets";
     std::string showVersion;
+    Node* parent = nullptr;  // the scene's root; nullptr: the world's root
 };
 
 struct GameScene {

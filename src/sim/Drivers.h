@@ -3,7 +3,8 @@
 //   play --games N [--seed S] [--data-dir DIR]           plays N runs with a random policy, prints a summary
 // Without --data-dir, replay writes the game's records to a new temporary folder, removed at the end,
 // and play keeps them in memory, so a driver never touches a player's records. --lang NAME picks a
-// string table; --log writes the game's log lines to stderr.
+// string table; --log writes the game's log lines to stderr. Both go through the opening scene and its
+// intro clip first; --no-intro skips the clip.
 // Exit statuses of replay: 0 done, 2 a bad command line or MOVES line, 3 a draw that does not fit,
 // 4 a command not offered at that moment, 5 the game did not come to rest.
 #pragma once
@@ -20,6 +21,7 @@ struct ReplayOptions {
     std::string movesPath;
     std::string dataDir;  // empty: a temporary folder
     std::string language;  // --lang: a string table's name
+    bool intro = true;     // off (--no-intro): the opening scene skips the intro clip
 };
 
 struct PlayOptions {
@@ -27,6 +29,7 @@ struct PlayOptions {
     std::uint64_t seed = 1;
     std::string dataDir;
     std::string language;
+    bool intro = true;
 };
 
 // The data folder a driver writes to: the given one, or a new temporary folder that is removed when
