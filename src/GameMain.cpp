@@ -143,6 +143,7 @@ int RunGame(const GameOptions& options) {
     // (a dragged window, a breakpoint) the game goes on from where it was instead of catching up.
     constexpr Clock::duration kFrame = std::chrono::duration_cast<Clock::duration>(std::chrono::microseconds(1'000'000 / kFramesPerSecond));
     constexpr Clock::duration kMaxCatchUp = 4 * kFrame;
+    world.Step();  // the first frame: the opening's objects start and the intro's first picture is up
     auto last = Clock::now();
     Clock::duration owed{};
     bool dirty = true;
@@ -158,7 +159,7 @@ int RunGame(const GameOptions& options) {
         }
         bool boardMoving = game && game->playUI->board->bState == BoardState::Porcessing;
         bool intro = shell.IntroPlaying();
-        bool busy = Animating(world) || autoplayer;
+        bool busy = Animating(world) || autoplayer || !game;  // the opening always moves on
         GameWindow::Events events = window->PumpEvents(world, busy || dirty ? 0 : 500);
         if (events.quit) break;
         if (events.resized) {

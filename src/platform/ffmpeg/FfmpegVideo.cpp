@@ -7,12 +7,35 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include "engine/Log.h"
+
 #include <algorithm>
 #include <cmath>
+#include <cstdarg>
+#include <mutex>
 #include <system_error>
 
 namespace torvane {
 namespace {
+
+// FFmpeg's own messages join the game's log (and are quiet without it) instead of going to stderr.
+void ToGameLog(void* context, int level, const char* format, va_list args) {
+    if (level > AV_LOG_WARNING || !Log::Writes(Log::Level::Info)) return;
+    char line[512];
+    int prefix = 1;
+    va_list copy;
+    va_copy(copy, args);
+    av_log_format_line(context, level, format, copy, line, sizeof line, &prefix);
+    va_end(copy);
+    std::string text = line;
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+    if (!text.empty()) Log::Info("video", "ffmpeg: {}", text);
+}
+
+void RouteFfmpegLog() {
+    static std::once_flag once;
+    std::call_once(once, [] { av_log_set_callback(ToGameLog); });
+}
 
 std::string ErrorText(int code) {
     char text[AV_ERROR_MAX_STRING_SIZE] = {};
@@ -235,6 +258,7 @@ class FfmpegDecoder : public VideoDecoder {
 }  // namespace
 
 std::unique_ptr<VideoDecoder> FfmpegVideo::Open(const std::filesystem::path& file, std::string& error) {
+    RouteFfmpegLog();
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) {
         error = "no such file";
