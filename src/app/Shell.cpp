@@ -4,6 +4,7 @@
 #include "app/Main.h"
 #include "app/OpeningScene.h"
 #include "app/VideoPlayer.h"
+#include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/SceneManager.h"
 #include "engine/Singleton.h"
@@ -12,6 +13,12 @@
 namespace torvane {
 
 Shell::Shell(World& world, ShellSetup setup) : world_(world), setup_(std::move(setup)) {
+    // The main scene must be a scene of its own, or the opening would never hand over.
+    if (setup_.settings.mainScene.empty() || setup_.settings.mainScene == kOpeningScene) {
+        Log::Error("settings", "\"mainScene\" cannot be \"{}\"; \"{}\" is used", setup_.settings.mainScene,
+                   ShellSettings{}.mainScene);
+        setup_.settings.mainScene = ShellSettings{}.mainScene;
+    }
     const ShellSettings& s = setup_.settings;
     OpeningSceneSetup opening;
     opening.store = {s.gameType, s.CheckUpdateUrl(), s.mainScene, setup_.signingText};
