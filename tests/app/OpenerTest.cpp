@@ -15,9 +15,9 @@ namespace torvane {
 namespace {
 
 struct Openers {
-    World world;
     ScriptedVideo video;
     RecordingAudio audio;
+    World world;
     SceneManager& scenes = Singleton<SceneManager>::Instance(world);
 
     Openers() {

@@ -17,12 +17,13 @@
 namespace torvane::test {
 
 struct ShellFixture {
-    World world;
+    // The services outlive the world, whose objects hold their voices and records.
     MemoryPrefs prefs;
     RecordingAudio audio;
     FixedSystemLocale locale{"zh_CN"};
     HeadlessDevice device;
     ScriptedVideo video;
+    World world;
     std::unique_ptr<Shell> shell;
 
     // The clip's path as the shell asks for it.
