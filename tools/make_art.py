@@ -977,15 +977,29 @@ def fx_kill_shield():
 
 
 def fx_score_gain():
-    defs = [glow_defs(SUN[0])]
-    body = [el("circle", cx=64, cy=64, r=56, fill="url(#glow)", opacity=0.9)]
-    for x, y, r, c in [(64, 64, 26, WHITE), (30, 34, 13, SUN[0]), (100, 30, 11, SUN[0]), (104, 92, 14, SUN[0]),
-                       (26, 96, 10, SUN[0]), (64, 16, 8, WHITE), (64, 112, 8, WHITE), (14, 64, 7, WHITE),
-                       (114, 62, 8, WHITE)]:
-        body.append(sparkle(x, y, r, fill=c))
-    for x, y in [(46, 22), (86, 108), (108, 46), (20, 78), (44, 104), (90, 20)]:
-        body.append(el("circle", cx=x, cy=y, r=3, fill=WHITE, opacity=0.9))
-    return svg(128, 128, body, defs)
+    # A wreath of twinkles around the score: its middle stays clear, so the digits counting up
+    # under it can be read while it plays (320 x 140, drawn wider than the score label).
+    cx, cy, rx, ry = 160, 70, 140, 56
+    body = []
+    for i in range(14):
+        a = math.radians(i * 360 / 14 + 8)
+        x, y = cx + rx * math.cos(a), cy + ry * math.sin(a)
+        body.append(sparkle(x, y, 13 if i % 2 == 0 else 9, fill=WHITE if i % 3 == 0 else SUN[0]))
+    for i in range(14):
+        a = math.radians(i * 360 / 14 + 34)
+        x, y = cx + (rx - 6) * math.cos(a), cy + (ry - 4) * math.sin(a)
+        body.append(el("circle", cx=round(x, 2), cy=round(y, 2), r=3, fill=WHITE, opacity=0.9))
+    return svg(320, 140, body)
+
+
+def icon_rate():
+    # a star to give: "rate this game", not the trophy of the leaderboard
+    star = pts(star_points(64, 66, 50, 22, 5))
+    defs = [lin("star", [GOLD[0], GOLD[1]])]
+    return icon_svg([("polygon", dict(points=star))], [
+        el("polygon", points=star, fill="url(#star)", stroke=INK, stroke_width=5, stroke_linejoin="round"),
+        el("path", d="M52,46 L58,36", stroke=WHITE, stroke_width=4, stroke_linecap="round", opacity=0.7),
+    ], defs)
 
 
 # ---------------------------------------------------------------------------------------
@@ -1007,7 +1021,7 @@ def main():
         "BadgeCoin": badge(COIN_CARD), "BadgeCoinK": badge_coin_k(),
         "ButtonPrimary": button(360, 120, SUN), "ButtonSecondary": button(360, 120, TEAL), "ButtonRound": button_round(),
         "IconPause": icon_pause(), "IconHome": icon_home(), "IconBack": icon_back(), "IconPlay": icon_play(),
-        "IconTrophy": icon_trophy(), "IconCards": icon_cards(), "IconRecords": icon_records(), "IconInfo": icon_info(),
+        "IconTrophy": icon_trophy(), "IconRate": icon_rate(), "IconCards": icon_cards(), "IconRecords": icon_records(), "IconInfo": icon_info(),
         "IconTutorial": icon_tutorial(), "PanelBg": panel_bg(), "ScreenBg": screen_bg(), "BoardBg": board_bg(),
         "CellBg": cell_bg(), "TipBg": tip_bg(), "Lock": lock(), "CheckMark": check_mark(), "NewDot": new_dot(),
     }

@@ -13,8 +13,14 @@ T="$(mktemp -d)"
 trap 'rm -rf "$T"' EXIT
 
 RATE=44100
-EFFECT_PEAK=-3   # dBFS
-MUSIC_PEAK=-8    # dBFS: the music runs under everything else
+# Every clip is levelled by how loud it sounds (tools/loudness.py), not by its highest sample: a
+# short click and a long ringing chord with the same peak are heard very differently.
+MUSIC_LOUDNESS=-16   # dBFS, RMS over the whole loop
+MUSIC_VOLUME=-6      # dB: the game plays the music at volume 0.5
+# dB above the music as the player hears it: effects sit just over the music, not on top of it.
+EFFECT_OVER_MUSIC=3
+EFFECT_LOUDNESS=$((MUSIC_LOUDNESS + MUSIC_VOLUME + EFFECT_OVER_MUSIC))  # dBFS, loudest 50 ms
+MAX_PEAK=-1          # dBFS: no clip is raised past this, whatever its loudness asks for
 
 sx() { sox -R -D -V1 "$@"; }
 w() { printf '%s/%s.wav' "$T" "$1"; }
@@ -49,8 +55,16 @@ fx() {
     sx "$(w "$i")" -e floating-point -b 32 "$(w "$o")" "$@"
 }
 
-# finish NAME SRC PEAK: encode the final clip (mono, ogg quality 3).
-finish() { sx "$(w "$2")" -r "$RATE" -c 1 -C 3 "$out/$1.ogg" norm "$3"; }
+# finish NAME SRC momentary|mean LOUDNESS: encode the final clip (mono, ogg quality 3) at that
+# loudness, measured the way tools/loudness.py measures it, with its peak kept at MAX_PEAK or below.
+finish() {
+    local probe="$T/$1.probe.wav" level gain
+    # measured at a known peak of -6 dBFS, so the gain needed is target minus that loudness
+    sx "$(w "$2")" -r "$RATE" -c 1 -b 16 -e signed "$probe" norm -6
+    level=$(python3 "$root/tools/loudness.py" "$3" "$probe")
+    gain=$(awk -v t="$4" -v l="$level" -v m="$MAX_PEAK" 'BEGIN { g = t - l; if (g > m + 6) g = m + 6; printf "%.2f", g }')
+    sx "$(w "$2")" -r "$RATE" -c 1 -C 3 "$out/$1.ogg" norm -6 gain "$gain"
+}
 
 hz() { awk -v m="$1" 'BEGIN { printf "%.3f", 440 * 2 ^ ((m - 69) / 12) }'; }
 calc() { awk "BEGIN { printf \"%.4f\", $1 }"; }
@@ -93,7 +107,7 @@ ringmod card.rm card.n card.s
 fx card.sw card.rm highpass 700 fade q 0.006 0.15 0.12
 gen card.t 0.02 square 2400 lowpass 5000 fade l 0 0.02 0.02 gain -16
 mix card card.sw card.t
-finish Card card "$EFFECT_PEAK"
+finish Card card momentary "$EFFECT_LOUDNESS"
 
 # --- Card3: the whole board gathered into a deck --------------------------------------
 gen c3.n 0.9 pinknoise lowpass 900
@@ -114,7 +128,7 @@ gen c3.thud 0.12 sine 170:80 fade l 0.002 0.12 0.12 gain -4 pad 0.6
 tick c3.slap 0.6 300 2500 -6 0.05
 mix card3 "${c3[@]}" c3.thud c3.slap
 fx card3.r card3 reverb 20 50 25
-finish Card3 card3.r "$EFFECT_PEAK"
+finish Card3 card3.r momentary "$EFFECT_LOUDNESS"
 
 # --- GetCoin: a spear picks up a coin (ka-ching) --------------------------------------
 gen gc.1 0.08 sine "$(hz 83)" fade t 0.002 0.08 0.03 gain -4
@@ -122,7 +136,7 @@ gen gc.1b 0.08 sine "$(calc "$(hz 83)*2")" fade t 0.002 0.08 0.03 gain -16
 bell gc.2 "$(hz 88)" 0.9 0.075 0
 mix getcoin gc.1 gc.1b gc.2
 fx getcoin.r getcoin reverb 15 50 20 trim 0 0.7 fade t 0 0.7 0.1
-finish GetCoin getcoin.r "$EFFECT_PEAK"
+finish GetCoin getcoin.r momentary "$EFFECT_LOUDNESS"
 
 # --- MergeCoin: two coins melt into one (warm rising ding) ----------------------------
 gen mc.glide 0.16 triangle 330:660 lowpass 2000 fade q 0.01 0.16 0.06 gain -8
@@ -131,7 +145,7 @@ bell mc.hi "$(hz 81)" 1.6 0.14 0
 bell mc.5 "$(hz 76)" 1.2 0.14 -9
 mix mergecoin mc.glide mc.lo mc.hi mc.5
 fx mergecoin.r mergecoin reverb 30 50 40 trim 0 0.9 fade t 0 0.9 0.2
-finish MergeCoin mergecoin.r "$EFFECT_PEAK"
+finish MergeCoin mergecoin.r momentary "$EFFECT_LOUDNESS"
 
 # --- MergeSpear: two spears forged into one (clang, then a higher clang) --------------
 gen ms.n 0.12 pinknoise lowpass 1500
@@ -142,7 +156,7 @@ metal ms.a 523 0.7 0.0 -4
 metal ms.b 784 1.0 0.1 0
 mix mergespear ms.shing ms.a ms.b
 fx mergespear.r mergespear reverb 25 50 30 trim 0 0.85 fade t 0 0.85 0.2
-finish MergeSpear mergespear.r "$EFFECT_PEAK"
+finish MergeSpear mergespear.r momentary "$EFFECT_LOUDNESS"
 
 # --- GetShield1/2/3: a shield smashed (three takes so repeats don't drone) ------------
 # shield NAME THUMP_HZ CRUNCH_LOWPASS DRIVE GLASS_HZ TICK_TIMES
@@ -165,11 +179,11 @@ shield() {
     fx "$n.r" "$n" reverb 15 50 20 trim 0 0.5 fade t 0 0.5 0.15
 }
 shield gs1 130 2500 12 0 "0.05 0.09 0.16"
-finish GetShield1 gs1.r "$EFFECT_PEAK"
+finish GetShield1 gs1.r momentary "$EFFECT_LOUDNESS"
 shield gs2 160 3500 20 2600 "0.04 0.07 0.11 0.17 0.24"
-finish GetShield2 gs2.r "$EFFECT_PEAK"
+finish GetShield2 gs2.r momentary "$EFFECT_LOUDNESS"
 shield gs3 115 4500 26 3100 "0.03 0.06 0.085 0.13 0.19 0.27"
-finish GetShield3 gs3.r "$EFFECT_PEAK"
+finish GetShield3 gs3.r momentary "$EFFECT_LOUDNESS"
 
 # --- CanNotDrag: soft two-note "uh-uh" ------------------------------------------------
 # tapering envelopes keep it a murmur rather than an alarm
@@ -178,21 +192,21 @@ gen cnd.2 0.18 square 156 lowpass 550 lowpass 800 fade q 0.008 0.18 0.16 gain -6
 gen cnd.s1 0.12 sine 98 fade q 0.008 0.12 0.1 gain -6
 gen cnd.s2 0.18 sine 78 fade q 0.008 0.18 0.16 gain -6 pad 0.14
 mix cannotdrag cnd.1 cnd.2 cnd.s1 cnd.s2
-finish CanNotDrag cannotdrag "$EFFECT_PEAK"
+finish CanNotDrag cannotdrag momentary "$EFFECT_LOUDNESS"
 
 # --- ButtonClick1 (back): low wooden tok that falls ------------------------------------
 gen bc1.a 0.06 sine 760:380 fade l 0.001 0.06 0.06
 gen bc1.b 0.05 sine 520:300 fade l 0.001 0.05 0.05 gain -5 pad 0.045
 tick bc1.t 0 800 3000 -10 0.008
 mix click1 bc1.a bc1.b bc1.t
-finish ButtonClick1 click1 "$EFFECT_PEAK"
+finish ButtonClick1 click1 momentary "$EFFECT_LOUDNESS"
 
 # --- ButtonClick2 (forward): bright pop that rises -------------------------------------
 gen bc2.a 0.045 sine 900:1800 fade l 0.001 0.045 0.045
 gen bc2.b 0.05 triangle 1800 fade l 0.001 0.05 0.05 gain -10 pad 0.012
 tick bc2.t 0 2500 8000 -12 0.006
 mix click2 bc2.a bc2.b bc2.t
-finish ButtonClick2 click2 "$EFFECT_PEAK"
+finish ButtonClick2 click2 momentary "$EFFECT_LOUDNESS"
 
 # --- KeyBoard1..5: typewriter keys, each a little different ----------------------------
 # key N LOWCUT HIGHCUT BODY_HZ RING_HZ SECOND_STRIKE
@@ -207,7 +221,7 @@ key() {
         parts+=("$n.snap2")
     fi
     mix "$n" "${parts[@]}"
-    finish "KeyBoard$1" "$n" "$EFFECT_PEAK"
+    finish "KeyBoard$1" "$n" momentary "$EFFECT_LOUDNESS"
 }
 key 1 1600 5200 210 4100 0
 key 2 1300 4400 190 3700 0.018
@@ -227,7 +241,7 @@ bell gcs.sp1 "$(hz 103)" 0.3 0.24 -12
 bell gcs.sp2 "$(hz 108)" 0.3 0.31 -14
 mix coinscore "${gcs[@]}" gcs.sp1 gcs.sp2
 fx coinscore.r coinscore reverb 35 50 40 trim 0 0.9 fade t 0 0.9 0.25
-finish GetCoinScore coinscore.r "$EFFECT_PEAK"
+finish GetCoinScore coinscore.r momentary "$EFFECT_LOUDNESS"
 
 # --- Bgm1: calm eight-bar loop, C  Am  F  G  C  Em  F  G --------------------------------
 # Each bar is rendered on its own with its notes' tails, the bars are laid end to end,
@@ -305,7 +319,7 @@ fx head song.r trim 0 "$LOOP"
 fx tail song.r trim "$LOOP"
 mix bgm head tail
 fx bgm.len bgm trim 0 "$LOOP"
-finish Bgm1 bgm.len "$MUSIC_PEAK"
+finish Bgm1 bgm.len mean "$MUSIC_LOUDNESS"
 
 for f in "$out"/*.ogg; do
     printf '%-14s %6.2f s %6d bytes\n' "$(basename "$f" .ogg)" "$(soxi -D "$f")" "$(stat -c %s "$f")"

@@ -16,6 +16,8 @@
 #include "screens/StartUI.h"
 #include "services/Localization.h"
 #include "services/SoundManager.h"
+#include "tutorial/GuideBoard.h"
+#include "tutorial/GuideUI.h"
 #include "ui/UIManager.h"
 #include "ui/UiTemplates.h"
 
@@ -50,8 +52,8 @@ GameScene BuildGameScene(World& world, const GameSceneOptions& options) {
     };
     Node& canvas = ui.GetNode();
 
-    // Sibling order is drawing order: the play screen at the bottom, its overlays above it, the
-    // title menu above those and the screens it opens on top.
+    // Every screen is drawn above the others from the moment it is shown (the panel contract), so
+    // the order they are built in here does not matter.
     GameScene scene;
     scene.playUI = &PlayUI::Build(world, canvas);
     scene.gameOverUI = &GameOverUI::Build(world, canvas);
@@ -63,11 +65,7 @@ GameScene BuildGameScene(World& world, const GameSceneOptions& options) {
     auto& cardCollectUI = PlaceholderPanelUI::Build(world, canvas, "CardCollectUI", "Collection_Title", "Collection_Back");
     auto& achievementUI = PlaceholderPanelUI::Build(world, canvas, "AchievementUI", "Achievement_Title", "Achievement_Back");
     auto& aboutUI = PlaceholderPanelUI::Build(world, canvas, "AboutUI", "About_Title", "About_Back");
-    auto& guideUI = PlaceholderPanelUI::Build(world, canvas, "GuideUI", "Guide_Start", "Guide_Skip");
-    guideUI.afterBack = [start = scene.startUI, play = scene.playUI] {
-        start->Hide();
-        play->Show();
-    };
+    scene.guideUI = &GuideUI::Build(world, canvas);
 
     Node& controller = world.CreateNode("GameCtrl", options.parent);
     controller.SetActive(false);
@@ -80,7 +78,7 @@ GameScene BuildGameScene(World& world, const GameSceneOptions& options) {
     game.cardCollectUI = &cardCollectUI;
     game.achievementUI = &achievementUI;
     game.aboutUI = &aboutUI;
-    game.guideUI = &guideUI;
+    game.guideUI = scene.guideUI;
     game.Configure(prefs, achievements, sound.BoardSound());
     Singleton<GameCtrl>::SetInstance(game);
 
@@ -89,6 +87,8 @@ GameScene BuildGameScene(World& world, const GameSceneOptions& options) {
     board.services.achievements = &achievements;
     board.services.sound = &sound.BoardSound();
     board.services.faces = &icons;
+    board.services.texts = &localization;
+    scene.guideUI->guideBoard->services = board.services;
 
     controller.SetActive(true);
     scene.gameCtrl = &game;

@@ -11,6 +11,7 @@ namespace torvane {
 class AudioOutput;
 class GameCtrl;
 class GameOverUI;
+class GuideUI;
 class Node;
 class PauseUI;
 class PlayUI;
@@ -35,6 +36,7 @@ struct GameScene {
     PlayUI* playUI = nullptr;
     PauseUI* pauseUI = nullptr;
     GameOverUI* gameOverUI = nullptr;
+    GuideUI* guideUI = nullptr;
 };
 
 GameScene BuildGameScene(World& world, const GameSceneOptions& options);

@@ -260,9 +260,8 @@ void Board::FreeAndCheckGameOver() {
         Log::Info("board", "游戏没有结束，继续");
         return;
     }
-    static const std::string kNoMovesLeft = "游戏结束，没步数了";
-    playUI->UpdateTipText(kNoMovesLeft, PlayUITipType::KMaxCoin);
-    Log::Info("board", "{}", kNoMovesLeft);
+    playUI->UpdateTipText(services.texts->GetString(kNoMovesLeftTip), PlayUITipType::KMaxCoin);
+    Log::Info("board", "游戏结束，没步数了");
     bState = BoardState::End;
     GetNode().Invoke("ShowGameOverUI", 1.0, [this] { ShowGameOverUI(); });
 }

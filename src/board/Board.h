@@ -14,12 +14,16 @@
 #include "engine/Handle.h"
 #include "engine/Sequence.h"
 
+#include <string_view>
 #include <vector>
 
 namespace torvane {
 
 class Board : public CardGrid {
 public:
+    // The string-table key of the tip shown when a run ends for want of a move.
+    static constexpr std::string_view kNoMovesLeftTip = "Tip_NoMovesLeft";
+
     int adsCount = 3;
     PlayScreen* playUI;
     int newShieldCardMaxLevel = 4;
@@ -58,11 +62,11 @@ public:
     // Score, statistics, end of run
     void AddScore(int coinLevel) override;
     void AddStep();
-    void UpdateMaxSpearLevel(int level);
-    void UpdateMaxCoinLevel(int level);
-    void UpdateMaxKCoinLevel(int level);
+    void UpdateMaxSpearLevel(int level) override;
+    void UpdateMaxCoinLevel(int level) override;
+    void UpdateMaxKCoinLevel(int level) override;
     void UpdateMaxShieldLevel(int level);
-    void UpdateMaxKShieldLevel(int level);
+    void UpdateMaxKShieldLevel(int level) override;
     bool CheckGameOver() const;
     void ShowGameOverUI();
 

@@ -7,7 +7,8 @@ BoardServices BoardServices::Defaults() {
     static AchievementReports achievements;
     static SoundPlayer sound;
     static CardFaces faces;
-    return {&records, &achievements, &sound, &faces};
+    static TextSource texts;
+    return {&records, &achievements, &sound, &faces, &texts};
 }
 
 }  // namespace torvane

@@ -64,6 +64,13 @@ public:
     virtual std::string Background(CardType /*type*/) { return {}; }
 };
 
+// The player's texts by key, from the string tables of the chosen language; none by default.
+class TextSource {
+public:
+    virtual ~TextSource() = default;
+    virtual std::string GetString(std::string_view /*key*/) const { return {}; }
+};
+
 // The services every board (the main one and the tutorial's) reports to. Never null: the defaults
 // are shared do-nothing instances.
 struct BoardServices {
@@ -71,6 +78,7 @@ struct BoardServices {
     AchievementReports* achievements;
     SoundPlayer* sound;
     CardFaces* faces;
+    TextSource* texts;
 
     static BoardServices Defaults();
 };

@@ -1,5 +1,6 @@
 // Builds the main board's objects in a world: the board, its cell grid and card root, and the
-// templates of a cell, a card and the landing and score effects. The board lives in the UI canvas,
+// templates of a cell, a card and the landing and score effects. The guided board of the tutorial
+// is built from the same grid and card parts. The board lives in the UI canvas,
 // so the sizes here are canvas units (the canvas is 750 wide); a cell pitch of 148 is about the
 // 2 world units from which an entering card slides in.
 #pragma once
@@ -9,6 +10,8 @@
 namespace torvane {
 
 class Board;
+class CardBase;
+class CardGrid;
 class Node;
 class World;
 
@@ -25,5 +28,10 @@ struct BoardLayout {
 
 // Registers the board's templates in `world` and builds the board under `parent`.
 Board& BuildBoard(World& world, Node& parent);
+
+// A board's cell grid and card root under `boardNode`, set into `board` with the cell template.
+void BuildCardGrid(World& world, Node& boardNode, CardGrid& board);
+// A card's background, face and level label under its `node`, and its effect templates.
+void BuildCardParts(World& world, Node& node, CardBase& card);
 
 }  // namespace torvane

@@ -3,6 +3,7 @@
 #include "board/BoardPorts.h"
 #include "board/CardGrid.h"
 #include "board/EmptyCard.h"
+#include "board/Rules.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Renderers.h"
@@ -119,6 +120,85 @@ void CardBase::JudgeDirection(float valueX, float valueY, bool minValue) {
     dragAction = true;
     Log::Info("board", "移动方向 {}", Name(dir));
     JudgeCanMove();
+}
+
+void CardBase::JudgeCanMove() {
+    if (RefusesMove() || !emptyCard) {
+        CanNotMove();
+        return;
+    }
+    CardGrid& board = Grid();
+    EmptyCard* next = board.GetEmptyCardByDirection(emptyCard->row, emptyCard->column, moveDirection);
+    CardBase* target = next ? CardOn(*next) : nullptr;
+    if (!target) {
+        // An empty cell counts as the border: the main board never has one when it takes input, the
+        // guided board mostly has them.
+        Log::Info("board", "当前卡片是边界，边界外无卡片");
+        CanNotMove();
+        return;
+    }
+    Log::Info("board", "下个卡的类型{}  等级{}", Name(target->cardType), target->level);
+
+    switch (JudgeRule(cardType, level, target->cardType, target->level)) {
+        case MoveRule::MergeCoins:
+            Log::Info("board", "金币升级");
+            target->Combined();
+            level += 1;
+            board.UpdateMaxCoinLevel(level);
+            Move(next, true);
+            CreateEffect(PlayUITipType::MaxCoin, next->GetNode());
+            board.PlaySound(Name(SoundType::MergeCoin));
+            break;
+        case MoveRule::DestroyShield: {
+            Log::Info("board", "干掉盾牌");
+            board.UpdateMaxKShieldLevel(target->level);
+            target->Combined();
+            Move(next, false);
+            CreateEffect(PlayUITipType::KMaxShield, next->GetNode());
+            bool loud = GetWorld().Random().Value() > 0.5;
+            board.PlaySound(Name(loud ? SoundType::GetShield3 : SoundType::GetShield2));
+            break;
+        }
+        case MoveRule::MergeSpears:
+            target->Combined();
+            level += 1;
+            if (!ReportsSpearMergeAfterMove()) board.UpdateMaxSpearLevel(level);
+            Move(next, true);
+            if (ReportsSpearMergeAfterMove()) board.UpdateMaxSpearLevel(level);
+            CreateEffect(PlayUITipType::MaxSpear, next->GetNode());
+            board.PlaySound(Name(SoundType::MergeSpear));
+            break;
+        case MoveRule::CollectCoin:
+            board.UpdateMaxKCoinLevel(target->level);
+            GetCoinCardEffect(*target);
+            target->Combined();
+            Move(next, false);
+            CreateEffect(PlayUITipType::KMaxCoin, next->GetNode());
+            board.PlaySound(Name(SoundType::GetCoin));
+            break;
+        case MoveRule::Refused:
+            CanNotMove();
+            break;
+    }
+}
+
+void CardBase::MoveToEmpty(EmptyCard* ec) {
+    if (!ec) {
+        Log::Error("board", "ec is null");
+        return;
+    }
+    std::string from = emptyCard ? emptyCard->GetNode().Name() : "null";
+    if (emptyCard) SetOccupant(*emptyCard, false);
+    emptyCard = ec;
+    SetOccupant(*ec, true);
+    TweenToCell(*ec);
+    Log::Info("board", "{} move to target {}", from, ec->GetNode().Name());
+}
+
+void CardBase::Combined() {
+    GetNode().SetActive(false);
+    RemoveFromBoard();
+    if (emptyCard) SetOccupant(*emptyCard, false);
 }
 
 void CardBase::CanNotMove() {

@@ -1,7 +1,8 @@
 // What every card of a board shares, on the main board and on the tutorial's: kind and level, the
 // pictures, the drag handling that turns a drag into a direction, the refusal shake, the painting,
-// the landing effects and the flight of a collected coin to the score label. What a move does is the
-// subclass's JudgeCanMove.
+// the landing effects, the flight of a collected coin to the score label, laying the card on a cell,
+// and the rule table applied to a judged drag. What a successful move then does to the board (and
+// which link of a cell a card takes) is the subclass's.
 #pragma once
 
 #include "board/BoardTypes.h"
@@ -45,8 +46,13 @@ public:
     void OnEndDrag(const PointerEvent& e) override;
 
     void JudgeDirection(float valueX, float valueY, bool minValue);
-    virtual void JudgeCanMove() = 0;
+    void JudgeCanMove();
     void CanNotMove();
+    // Lays the card on cell `ec` (the only operation that links cards and cells) and tweens it there.
+    void MoveToEmpty(EmptyCard* ec);
+    // Called on the target of a successful move: hides it and takes it off its board and cell.
+    void Combined();
+    virtual void Move(EmptyCard* nextEmptyCard, bool updateRc) = 0;
 
     void UpdateRealCard();
     void ChangeCardType(CardType ct, int _level);
@@ -60,6 +66,15 @@ public:
 protected:
     // True when this card may not be dragged at all (a Shield); logs why.
     virtual bool RefusesDrag();
+    // True when this card refuses to move in any direction, before its neighbour is looked at.
+    virtual bool RefusesMove() { return false; }
+    // The card of this card's board lying on `cell`, or nullptr.
+    virtual CardBase* CardOn(const EmptyCard& cell) const = 0;
+    // Makes this card (or, with `occupied` false, no card) the occupant of `cell` on this card's board.
+    virtual void SetOccupant(EmptyCard& cell, bool occupied) = 0;
+    virtual void RemoveFromBoard() = 0;
+    // The main board raises its Spear record before the merged card moves, the guided board after.
+    virtual bool ReportsSpearMergeAfterMove() const { return false; }
     void PaintBackground();
     void PaintLevelAndFace();
     // The move of the card's picture into a cell, shared by the deal, the moves and the entries.

@@ -40,6 +40,11 @@ public:
 
     // Scores a collected coin when its flight ends.
     virtual void AddScore(int coinLevel) = 0;
+    // The records the rule table raises, each with the level of the card the rule names.
+    virtual void UpdateMaxCoinLevel(int level) = 0;
+    virtual void UpdateMaxSpearLevel(int level) = 0;
+    virtual void UpdateMaxKCoinLevel(int level) = 0;
+    virtual void UpdateMaxKShieldLevel(int level) = 0;
     // Where collected coins fly to; nullptr leaves them where they were taken.
     virtual Node* ScoreLabel() const = 0;
     // Where collected coins are drawn while they fly, above the rest of the screen; nullptr draws

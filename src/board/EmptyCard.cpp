@@ -2,6 +2,7 @@
 
 #include "board/Board.h"
 #include "engine/Node.h"
+#include "tutorial/GuideBoard.h"
 
 #include <fmt/format.h>
 
@@ -16,6 +17,11 @@ void EmptyCard::InitPlace(int _row, int _column, CardGrid* grid) {
 
 void EmptyCard::Init(int _row, int _column, Board* _board) {
     board = _board;
+    InitPlace(_row, _column, _board);
+}
+
+void EmptyCard::GuideInit(int _row, int _column, GuideBoard* _board) {
+    guideBoard = _board;
     InitPlace(_row, _column, _board);
 }
 

@@ -1,5 +1,7 @@
 // One cell of a board's grid: its row and column, the card lying on it, and its orthogonal
-// neighbours in the order Up, Down, Right, Left (2 for a corner, 3 on an edge, 4 inside).
+// neighbours in the order Up, Down, Right, Left (2 for a corner, 3 on an edge, 4 inside). The main
+// board and the tutorial's guided board use the same cell; each sets its own board and card links
+// and leaves the other's empty.
 #pragma once
 
 #include "engine/Component.h"
@@ -11,6 +13,8 @@ namespace torvane {
 
 class Board;
 class CardGrid;
+class GuideBoard;
+class GuideRealCard;
 class RealCard;
 
 class EmptyCard : public Component {
@@ -20,8 +24,11 @@ public:
     Handle<RealCard> realCard;
     std::vector<EmptyCard*> outsideEmptyCardList;
     Board* board = nullptr;
+    Handle<GuideRealCard> guideRealCard;
+    GuideBoard* guideBoard = nullptr;
 
     void Init(int _row, int _column, Board* _board);
+    void GuideInit(int _row, int _column, GuideBoard* _board);
     void InitOutsideEmptyCardList();
     void AddEmptyCard(EmptyCard* ec);
 

@@ -2,11 +2,9 @@
 
 #include "board/Board.h"
 #include "board/EmptyCard.h"
-#include "board/Rules.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/World.h"
-#include "services/SoundType.h"
 
 namespace torvane {
 
@@ -26,79 +24,16 @@ void RealCard::Init(CardType ct, int _level) {
     UpdateRealCard();
 }
 
-void RealCard::MoveToEmpty(EmptyCard* ec) {
-    if (!ec) {
-        Log::Error("board", "ec is null");
-        return;
-    }
-    std::string from = emptyCard ? emptyCard->GetNode().Name() : "null";
-    if (emptyCard) emptyCard->realCard = nullptr;
-    emptyCard = ec;
-    ec->realCard = this;
-    TweenToCell(*ec);
-    Log::Info("board", "{} move to target {}", from, ec->GetNode().Name());
+CardBase* RealCard::CardOn(const EmptyCard& cell) const {
+    return cell.realCard.Get();
 }
 
-void RealCard::JudgeCanMove() {
-    EmptyCard* next = board->GetEmptyCardByDirection(emptyCard->row, emptyCard->column, moveDirection);
-    if (!next) {
-        Log::Info("board", "当前卡片是边界，边界外无卡片");
-        CanNotMove();
-        return;
-    }
-    RealCard* target = next->realCard.Get();
-    if (!target) {  // cannot happen on a full board; refuse rather than move into a hole
-        CanNotMove();
-        return;
-    }
-    Log::Info("board", "下个卡的类型{}  等级{}", Name(target->cardType), target->level);
-
-    switch (JudgeRule(cardType, level, target->cardType, target->level)) {
-        case MoveRule::MergeCoins:
-            Log::Info("board", "金币升级");
-            target->Combined();
-            level += 1;
-            board->UpdateMaxCoinLevel(level);
-            Move(next, true);
-            CreateEffect(PlayUITipType::MaxCoin, next->GetNode());
-            board->PlaySound(Name(SoundType::MergeCoin));
-            break;
-        case MoveRule::DestroyShield: {
-            Log::Info("board", "干掉盾牌");
-            board->UpdateMaxKShieldLevel(target->level);
-            target->Combined();
-            Move(next, false);
-            CreateEffect(PlayUITipType::KMaxShield, next->GetNode());
-            bool loud = GetWorld().Random().Value() > 0.5;
-            board->PlaySound(Name(loud ? SoundType::GetShield3 : SoundType::GetShield2));
-            break;
-        }
-        case MoveRule::MergeSpears:
-            target->Combined();
-            level += 1;
-            board->UpdateMaxSpearLevel(level);
-            Move(next, true);
-            CreateEffect(PlayUITipType::MaxSpear, next->GetNode());
-            board->PlaySound(Name(SoundType::MergeSpear));
-            break;
-        case MoveRule::CollectCoin:
-            board->UpdateMaxKCoinLevel(target->level);
-            GetCoinCardEffect(*target);
-            target->Combined();
-            Move(next, false);
-            CreateEffect(PlayUITipType::KMaxCoin, next->GetNode());
-            board->PlaySound(Name(SoundType::GetCoin));
-            break;
-        case MoveRule::Refused:
-            CanNotMove();
-            break;
-    }
+void RealCard::SetOccupant(EmptyCard& cell, bool occupied) {
+    cell.realCard = occupied ? this : nullptr;
 }
 
-void RealCard::Combined() {
-    GetNode().SetActive(false);
+void RealCard::RemoveFromBoard() {
     board->RemoveRealCard(this);
-    if (emptyCard) emptyCard->realCard = nullptr;
 }
 
 void RealCard::Move(EmptyCard* nextEmptyCard, bool updateRc) {

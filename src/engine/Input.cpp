@@ -89,6 +89,22 @@ void PointerRouter::Send(Node* target, void (PointerHandler::*method)(const Poin
     }
 }
 
+Node* PointerRouter::HandlerOf(Node* hit) {
+    for (Node* n = hit; n; n = n->Parent())
+        for (auto& c : n->Components())
+            if (dynamic_cast<PointerHandler*>(c.get()) && c->IsActiveAndEnabled()) return n;
+    return nullptr;
+}
+
+void PointerRouter::TrackOver(Pointer& pointer, Node* hit, const PointerEvent& e) {
+    Node* now = HandlerOf(hit);
+    Node* before = pointer.over.Get();
+    if (now == before) return;
+    pointer.over = now;
+    if (before) Send(before, &PointerHandler::OnPointerExit, e);
+    if (now) Send(now, &PointerHandler::OnPointerEnter, e);
+}
+
 void PointerRouter::Dispatch() {
     auto queue = std::move(queue_);
     queue_.clear();
@@ -97,15 +113,18 @@ void PointerRouter::Dispatch() {
             case Kind::Down: {
                 if (Find(q.pointerId)) break;  // a second press of a pointer that is already down
                 Node* hit = Raycast(q.position);
-                pointers_.push_back(Pointer{q.pointerId, hit, q.position});
-                if (hit) Send(hit, &PointerHandler::OnPointerDown, {q.pointerId, q.position, q.position});
+                pointers_.push_back(Pointer{q.pointerId, hit, q.position, false, nullptr});
+                PointerEvent e{q.pointerId, q.position, q.position};
+                TrackOver(pointers_.back(), hit, e);
+                if (hit) Send(hit, &PointerHandler::OnPointerDown, e);
                 break;
             }
             case Kind::Move: {
                 Pointer* p = Find(q.pointerId);
                 if (!p) break;
-                Node* target = p->target.Get();
                 PointerEvent e{q.pointerId, q.position, p->pressPosition};
+                TrackOver(*p, Raycast(q.position), e);
+                Node* target = p->target.Get();
                 if (!p->dragging && (q.position - p->pressPosition).Length() >= dragThreshold) {
                     p->dragging = true;
                     if (target) Send(target, &PointerHandler::OnBeginDrag, {q.pointerId, p->pressPosition, p->pressPosition});

@@ -4,7 +4,9 @@
 // first, then the world through the camera). Once the pointer has moved `dragThreshold` pixels from
 // the press, the pressed object gets a drag begin (at the press position, so a drag is measured from
 // where the finger first touched), then a drag for each move, and a drag end at the release. A press
-// released without dragging on the object it started on is a click.
+// released without dragging on the object it started on is a click. While a pointer is down, the
+// object it is over gets an enter (just before the press) and an exit when the pointer moves off it
+// (and an enter for the one it moves onto); a release is not an exit, as with a mouse.
 #pragma once
 
 #include "engine/Component.h"
@@ -32,6 +34,8 @@ public:
     virtual void OnPointerDown(const PointerEvent&) {}
     virtual void OnPointerUp(const PointerEvent&) {}
     virtual void OnPointerClick(const PointerEvent&) {}
+    virtual void OnPointerEnter(const PointerEvent&) {}
+    virtual void OnPointerExit(const PointerEvent&) {}
     virtual void OnBeginDrag(const PointerEvent&) {}
     virtual void OnDrag(const PointerEvent&) {}
     virtual void OnEndDrag(const PointerEvent&) {}
@@ -77,11 +81,15 @@ private:
         Handle<Node> target;
         Vec2 pressPosition;
         bool dragging = false;
+        Handle<Node> over;  // the object with a handler the pointer is over
     };
 
     Node* RaycastWorld(Vec2 screen) const;
     Pointer* Find(int id);
     void Send(Node* target, void (PointerHandler::*method)(const PointerEvent&), const PointerEvent& e);
+    // The first object from `hit` upward that has an active handler, or nullptr.
+    static Node* HandlerOf(Node* hit);
+    void TrackOver(Pointer& pointer, Node* hit, const PointerEvent& e);
 
     World& world_;
     std::vector<Raycaster> raycasters_;

@@ -59,6 +59,18 @@ void Node::SetAsFirstSibling() {
     parent_->TouchChildren();
 }
 
+void Node::SetSiblingIndex(std::size_t index) {
+    if (!parent_) return;
+    auto& siblings = parent_->children_;
+    auto it = std::find_if(siblings.begin(), siblings.end(), [&](auto& c) { return c.get() == this; });
+    auto to = siblings.begin() + static_cast<std::ptrdiff_t>(std::min(index, siblings.size() - 1));
+    if (to > it)
+        std::rotate(it, it + 1, to + 1);
+    else
+        std::rotate(to, it, it + 1);
+    parent_->TouchChildren();
+}
+
 std::size_t Node::SiblingIndex() const {
     if (!parent_) return 0;
     auto& siblings = parent_->children_;
@@ -114,6 +126,11 @@ void Node::SetActiveInHierarchy(bool active) {
 }
 
 void Node::Destroy() { world_->ScheduleDestroy(*this); }
+
+void Node::DestroyComponent(Component& component) {
+    assert(component.node_ == this && "the component belongs to another object");
+    world_->ScheduleDestroy(component);
+}
 
 std::size_t Node::NextComponentSlot() {
     static std::size_t next = 0;

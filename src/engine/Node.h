@@ -40,6 +40,8 @@ public:
     void SetParent(Node& parent, bool keepWorldPosition = true);
     void SetAsLastSibling();
     void SetAsFirstSibling();
+    // Moves this node to `index` among its siblings (the last place when past the end).
+    void SetSiblingIndex(std::size_t index);
     std::size_t SiblingIndex() const;
     bool IsDescendantOf(const Node& ancestor) const;
     // Changes whenever a child is added, removed, reordered or switched on or off.
@@ -90,6 +92,8 @@ public:
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+    // Removes one component at the end of the frame, the way Destroy removes the whole object.
+    void DestroyComponent(Component& component);
 
     // Timed sequences run on this node
     SequenceId StartSequence(Sequence sequence);

@@ -114,14 +114,42 @@ void World::ScheduleDestroy(Node& node) {
     pendingDestroy_.push_back(&node);
 }
 
+void World::ScheduleDestroy(Component& component) {
+    Handle<Component> handle(&component);
+    if (std::find(pendingComponentDestroy_.begin(), pendingComponentDestroy_.end(), handle) ==
+        pendingComponentDestroy_.end())
+        pendingComponentDestroy_.push_back(handle);
+}
+
 void World::FlushDestroys() {
     // OnDestroy of one object may destroy others; keep going until nothing is left.
-    while (!pendingDestroy_.empty()) {
+    while (!pendingDestroy_.empty() || !pendingComponentDestroy_.empty()) {
+        auto components = std::move(pendingComponentDestroy_);
+        pendingComponentDestroy_.clear();
+        for (auto& handle : components)
+            if (Component* component = handle.Get()) DestroyNow(*component);
         auto pending = std::move(pendingDestroy_);
         pendingDestroy_.clear();
         for (auto& handle : pending)
             if (Node* node = handle.Get()) DestroyNow(*node);
     }
+}
+
+void World::DestroyNow(Component& component) {
+    Node& node = component.GetNode();
+    if (component.enableNotified_) {
+        component.enableNotified_ = false;
+        component.OnDisable();
+    }
+    component.OnDestroy();
+    component.EndLifetime();
+    Unregister(component);
+    auto& list = node.components_;
+    auto it = std::find_if(list.begin(), list.end(), [&](auto& c) { return c.get() == &component; });
+    std::unique_ptr<Component> owned = std::move(*it);
+    list.erase(it);
+    node.lookupCache_.clear();
+    TouchStructure();
 }
 
 void World::DestroyNow(Node& node) {

@@ -99,6 +99,8 @@ private:
     void Register(Component& c);
     void Unregister(Component& c);
     void ScheduleDestroy(Node& node);
+    void ScheduleDestroy(Component& component);
+    void DestroyNow(Component& component);
     void FlushDestroys();
     void DestroyNow(Node& node);
     void TearDown(Node& node);
@@ -117,6 +119,7 @@ private:
     std::vector<Behaviour*> behaviours_;  // null slots are compacted after each frame
     std::vector<PointerArea*> pointerAreas_;
     std::vector<Handle<Node>> pendingDestroy_;
+    std::vector<Handle<Component>> pendingComponentDestroy_;
     std::unordered_map<std::type_index, Handle<Component>> singletons_;
     std::unique_ptr<Node> root_;
     PointerRouter input_{*this};

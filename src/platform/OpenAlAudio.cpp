@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "platform/OpenAlClip.h"
 #include "platform/OpenAlVoice.h"
+#include "platform/QuietAudioLibraries.h"
 #include "platform/SilentVoice.h"
 
 namespace torvane {
@@ -52,10 +53,12 @@ bool StartContext(ALCdevice* device, const ALCint* attributes, ALCcontext*& cont
 
 std::unique_ptr<OpenAlAudio> OpenAlAudio::OpenDefault(const std::filesystem::path& assetsFolder,
                                                       std::string& error) {
+    QuietAudioLibraries();
     auto device = std::make_unique<Device>();
     device->device = alcOpenDevice(nullptr);
     if (!device->device) {
-        error = "cannot open the default audio device: " + AlcError(nullptr);
+        // OpenAL's error code says nothing here (it reports "Out of Memory" for a missing card).
+        error = "no sound device could be opened";
         return nullptr;
     }
     if (!StartContext(device->device, nullptr, device->context, error)) return nullptr;

@@ -16,7 +16,7 @@ std::unique_ptr<AudioOutput> OpenAudioOutput(const std::filesystem::path& assets
                                              const AudioDeviceOpener& open) {
     std::string error;
     if (auto output = open(assetsFolder, error)) return output;
-    Log::Error("audio", "{}; the game runs without sound", error.empty() ? "no audio device" : error);
+    Log::Error("audio", "{}; the game runs without sound", error.empty() ? "no sound device" : error);
     return std::make_unique<SilentAudio>();
 }
 

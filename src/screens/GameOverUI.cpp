@@ -9,11 +9,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "progress/GameCtrl.h"
+#include "screens/ButtonSound.h"
 #include "screens/Layout.h"
 #include "screens/PlayUI.h"
-#include "services/FormatComposite.h"
+#include "services/Localization.h"
 #include "services/LocalizationText.h"
-#include "screens/ButtonSound.h"
 #include "services/SoundManager.h"
 
 namespace torvane {
@@ -36,8 +36,7 @@ void GameOverUI::Show() {
     BasePanelUI::Show();
     Board* board = MainBoard();
     adsCount = board ? board->adsCount : 0;
-    std::string count = std::to_string(adsCount);
-    if (contentText) contentText->text = FormatComposite(contentStr, {count});
+    if (contentText) contentText->text = FixedText(contentStr, adsCount);
     if (adsButton) adsButton->GetNode().SetActive(adsCount > 0);
 }
 
@@ -58,13 +57,9 @@ GameOverUI& GameOverUI::Build(World& world, Node& canvas) {
     panel.SetActive(false);
     auto& ui = panel.AddComponent<GameOverUI>();
     Node& root = layout::PanelRoot(world, panel, ui);
-    root.AddComponent<Image>().color = ColorFromHex(0x000000, 0.55f);
+    root.AddComponent<Image>(ColorFromHex(0x000000, 0.55f));
 
-    Node& box = layout::Element(world, root, "PanelBg", {0.5f, 0.5f}, {640, 760});
-    box.AddComponent<Image>("UI/Art/UI/PanelBg");
-    layout::Label(world, box, "Title", "", 56, {0.5f, 1}, {540, 90}, {0, -80})
-        .GetNode()
-        .AddComponent<LocalizationText>("GameOver_Title");
+    Node& box = layout::TitledBox(world, root, {640, 760}, "GameOver_Title");
     Text& content = layout::Label(world, box, "ContentText", "", 30, {0.5f, 0.5f}, {540, 300}, {0, 60});
     ui.contentText = &content;
 

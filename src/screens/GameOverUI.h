@@ -15,8 +15,8 @@ class World;
 
 class GameOverUI : public BasePanelUI {
 public:
-    static constexpr const char* contentStr =
-        "卡住了!\n您可以使用\"扭转乾坤\"随机选出最多7个盾卡变成1级经验卡。\n观看一次视频使用\"扭转乾坤\"\n剩余{0}次({0}/3)";
+    // The string-table key of the message format; {0} is the number of continues left.
+    static constexpr const char* contentStr = "GameOver_Content";
 
     int adsCount = 0;
     Text* contentText = nullptr;

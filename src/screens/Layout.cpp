@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "services/LocalizationText.h"
 #include "ui/BasePanelUI.h"
 
 namespace torvane::layout {
@@ -48,6 +49,17 @@ Text& Label(World& world, Node& parent, const std::string& name, const std::stri
     label.alignment = alignment;
     label.color = Ink();
     return label;
+}
+
+Node& TitledBox(World& world, Node& parent, Vec2 size, const std::string& titleKey) {
+    Node& box = Element(world, parent, "PanelBg", {0.5f, 0.5f}, size);
+    box.AddComponent<Image>("UI/Art/UI/PanelBg");
+    // Where the picture (640 x 800) draws its ribbon: 400 x 66, centred 35 below the top edge.
+    Vec2 ribbon{size.x * 400 / 640, size.y * 66 / 800};
+    Text& title = Label(world, box, "Title", "", ribbon.y * 0.62f, {0.5f, 1}, {ribbon.x - 40, ribbon.y},
+                        {0, -size.y * 35 / 800});
+    title.GetNode().AddComponent<LocalizationText>(titleKey);
+    return box;
 }
 
 ButtonParts AddButton(World& world, Node& parent, const std::string& name, const std::string& sprite, Vec2 anchor,

@@ -39,6 +39,10 @@ Image& Picture(World& world, Node& parent, const std::string& name, const std::s
 Text& Label(World& world, Node& parent, const std::string& name, const std::string& text, float fontSize, Vec2 anchor,
             Vec2 size, Vec2 offset = {}, TextAnchor alignment = TextAnchor::MiddleCenter);
 
+// The paper box of the overlays (the PanelBg picture), `size` canvas units, centred in `parent`, with
+// the title from the string table `titleKey` written on the ribbon across the box's top edge.
+Node& TitledBox(World& world, Node& parent, Vec2 size, const std::string& titleKey);
+
 struct ButtonParts {
     Button* button;
     Image* image;

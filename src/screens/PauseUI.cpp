@@ -72,12 +72,9 @@ PauseUI& PauseUI::Build(World& world, Node& canvas) {
     panel.SetActive(false);
     auto& ui = panel.AddComponent<PauseUI>();
     Node& root = layout::PanelRoot(world, panel, ui);
-    root.AddComponent<Image>().color = ColorFromHex(0x000000, 0.55f);  // dims and blocks the board
+    root.AddComponent<Image>(ColorFromHex(0x000000, 0.55f));  // dims and blocks the board
 
-    Node& box = layout::Element(world, root, "PanelBg", {0.5f, 0.5f}, {600, 820});
-    box.AddComponent<Image>("UI/Art/UI/PanelBg");
-    layout::Label(world, box, "Title", "", 56, {0.5f, 1}, {500, 90}, {0, -80}).GetNode().AddComponent<LocalizationText>(
-        "Pause_Title");
+    Node& box = layout::TitledBox(world, root, {600, 820}, "Pause_Title");
 
     struct Entry {
         Button* PauseUI::*field;
@@ -103,8 +100,8 @@ PauseUI& PauseUI::Build(World& world, Node& canvas) {
         .GetNode()
         .AddComponent<LocalizationText>("Pause_Sound");
     const Entry icons[] = {
-        {&PauseUI::rateBtn, "RateBtn", "Pause_Rate", "UI/Art/UI/IconTrophy", {0, 130}},
-        {&PauseUI::rankBtn, "RankBtn", "Pause_Rank", "UI/Art/UI/IconRecords", {150, 130}},
+        {&PauseUI::rateBtn, "RateBtn", "Pause_Rate", "UI/Art/UI/IconRate", {0, 130}},
+        {&PauseUI::rankBtn, "RankBtn", "Pause_Rank", "UI/Art/UI/IconTrophy", {150, 130}},
     };
     for (const Entry& e : icons) {
         ui.*e.field =

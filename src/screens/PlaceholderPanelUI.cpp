@@ -17,7 +17,6 @@ void PlaceholderPanelUI::BtnEvent() {
     backBtn->onClick.AddListener([this] {
         PlayButtonSound(SoundType::ButtonClick1);
         Hide();
-        if (afterBack) afterBack();
     });
 }
 
@@ -31,7 +30,9 @@ PlaceholderPanelUI& PlaceholderPanelUI::Build(World& world, Node& canvas, const 
     Text& title = layout::Label(world, root, "Title", "", 60, {0.5f, 1}, {600, 100}, {0, -160});
     title.color = layout::Sun();
     title.GetNode().AddComponent<LocalizationText>(titleKey);
-    layout::Label(world, root, "Soon", "……", 48, {0.5f, 0.5f}, {600, 100}).color = layout::Cream();
+    Text& soon = layout::Label(world, root, "Soon", "", 48, {0.5f, 0.5f}, {600, 100});
+    soon.color = layout::Cream();
+    soon.GetNode().AddComponent<LocalizationText>("Placeholder_Soon");
     auto back = layout::AddButton(world, root, "BackBtn", "UI/Art/UI/ButtonSecondary", {0.5f, 0}, {320, 88}, {0, 160}, " ");
     back.caption->GetNode().AddComponent<LocalizationText>(backKey);
     ui.backBtn = back.button;

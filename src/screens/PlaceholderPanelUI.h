@@ -1,5 +1,5 @@
-// Stands in for a screen the game does not have yet (records, collection, achievements, tutorial,
-// about): a title and a back button, so the buttons that lead there already work.
+// Stands in for a screen the game does not have yet (records, collection, achievements, about):
+// a title and a back button, so the buttons that lead there already work.
 #pragma once
 
 #include "ui/BasePanelUI.h"
@@ -14,15 +14,12 @@ class World;
 
 class PlaceholderPanelUI : public BasePanelUI {
 public:
-    Button* backBtn = nullptr;
-    // Where the back button leads after hiding this screen; nothing more by default. The tutorial's
-    // stand-in goes on to a run, as the tutorial itself ends.
-    BtnEventCallBack afterBack;
+  Button* backBtn = nullptr;
 
-    void BtnEvent() override;
+  void BtnEvent() override;
 
-    static PlaceholderPanelUI& Build(World& world, Node& canvas, const std::string& name, const std::string& titleKey,
-                                     const std::string& backKey);
+  static PlaceholderPanelUI& Build(World& world, Node& canvas, const std::string& name,
+                                   const std::string& titleKey, const std::string& backKey);
 };
 
 }  // namespace torvane

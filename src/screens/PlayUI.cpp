@@ -16,7 +16,7 @@
 #include "screens/PauseUI.h"
 #include "screens/PlayUITip.h"
 #include "screens/StartUI.h"
-#include "services/FormatComposite.h"
+#include "services/Localization.h"
 #include "services/LocalizationText.h"
 
 namespace torvane {
@@ -54,7 +54,7 @@ void PlayUI::ResetPlayUI() {
     // the new run's, and a count still running up would go on writing them.
     if (scoreText) {
         GetWorld().Tweens().KillAllOn(scoreText->GetNode());
-        scoreText->text = "0";
+        scoreText->text.assign(1, '0');  // not = "0": g++ 12 warns falsely (-Wrestrict) on that copy
     }
     UpdateStep(0);
     UpdateCoinKCardLevel(0);
@@ -95,13 +95,13 @@ void PlayUI::UpdateCoinKCardLevel(int level) {
 void PlayUI::UpdateShieldCardLevel(int level) {
     shieldCL.Init(level, CardType::Shield, Faces());
     Game().UpdateMaxShieldLevel(level);
-    if (level >= 5) UpdateTipText(FormatComposite("{0}级盾卡出现", {std::to_string(level)}), PlayUITipType::MaxShield);
+    if (level >= 5) UpdateTipText(FixedText("Tip_ShieldAppears", level), PlayUITipType::MaxShield);
 }
 
 void PlayUI::UpdateShieldKCardLevel(int level) {
     shieldKCL.Init(level, CardType::None, Faces());
     if (Game().UpdateHightKShieldLevel(level))
-        UpdateTipText(FormatComposite("击退{0}级盾卡", {std::to_string(level)}), PlayUITipType::KMaxShield);
+        UpdateTipText(FixedText("Tip_ShieldDefeated", level), PlayUITipType::KMaxShield);
 }
 
 void PlayUI::UpdateTipText(const std::string& tipStr, PlayUITipType) {

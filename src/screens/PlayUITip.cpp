@@ -39,6 +39,7 @@ void PlayUITip::RegisterTemplate(World& world) {
         auto& tip = node.AddComponent<PlayUITip>();
         layout::Picture(w, node, "TipBg", "UI/Art/UI/TipBg", {0.5f, 0.5f}, {460, 84});
         Text& text = layout::Label(w, node, "ContentText", "", 34, {0.5f, 0.5f}, {430, 70});
+        text.color = layout::Cream();  // the bubble is dark ink
         tip.contentText = &text;
         return node;
     });

@@ -82,8 +82,9 @@ StartUI& StartUI::Build(World& world, Node& canvas) {
     Node& node = layout::PanelRoot(world, panel, ui);
     node.AddComponent<Image>("UI/Art/UI/ScreenBg");  // blocks the pointer from what lies beneath
 
-    Text& title = layout::Label(world, node, "Title", "Torvane", 96, {0.5f, 1}, {700, 140}, {0, -200});
+    Text& title = layout::Label(world, node, "Title", "", 96, {0.5f, 1}, {700, 140}, {0, -200});
     title.color = layout::Sun();
+    title.GetNode().AddComponent<LocalizationText>("Start_Title");
     layout::Picture(world, node, "Emblem", "UI/Art/Card/Spear5", {0.5f, 1}, {150, 150}, {0, -350});
 
     struct Entry {

@@ -1,8 +1,12 @@
 #include "services/Localization.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <exception>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <utility>
 
 #include "engine/Log.h"
@@ -54,21 +58,55 @@ std::string_view Localization::LanguageFor(const SystemLanguage& system) {
     return "English";
 }
 
+namespace {
+
+// Far above any real table (a few kilobytes), and small enough that a wrong file costs nothing.
+constexpr std::uintmax_t kMaxTableBytes = 1 << 20;
+
+// The whole text of the table at `path`, or nothing (with a log line saying why). A folder, a device
+// or a pipe is refused before reading: a folder opens like a file and fails only on its first read.
+std::optional<std::string> ReadTable(std::string_view name, const std::filesystem::path& path) {
+    std::error_code ec;
+    auto status = std::filesystem::status(path, ec);
+    if (ec || !std::filesystem::exists(status)) {
+        Log::Error("localization", "string table {} not found at {}", name, path.string());
+        return std::nullopt;
+    }
+    if (!std::filesystem::is_regular_file(status)) {
+        Log::Error("localization", "string table {} at {} is not a file; skipped", name, path.string());
+        return std::nullopt;
+    }
+    std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (ec) {
+        Log::Error("localization", "string table {} could not be read from {}: {}", name, path.string(),
+                   ec.message());
+        return std::nullopt;
+    }
+    if (size > kMaxTableBytes) {
+        Log::Error("localization", "string table {} at {} is larger than {} bytes; skipped", name,
+                   path.string(), kMaxTableBytes);
+        return std::nullopt;
+    }
+    try {
+        std::ifstream in(path, std::ios::binary);
+        std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        if (!in.bad()) return text;
+        Log::Error("localization", "string table {} could not be read from {}", name, path.string());
+    } catch (const std::exception& e) {
+        // The stream library reports some read errors by throwing; a table is never worth a crash.
+        Log::Error("localization", "string table {} could not be read from {}: {}", name, path.string(),
+                   e.what());
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 std::vector<Localization::TextAsset> Localization::LoadLanguages(const std::string& folder) {
     std::vector<TextAsset> tables;
     for (std::string_view name : kTableNames) {
-        std::string path = folder + "/" + std::string(name) + ".txt";
-        std::ifstream in(path, std::ios::binary);
-        if (!in) {
-            Log::Error("localization", "string table {} not found at {}", name, path);
-            continue;
-        }
-        std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        if (in.bad()) {
-            Log::Error("localization", "string table {} could not be read from {}", name, path);
-            continue;
-        }
-        tables.push_back({std::string(name), std::move(text)});
+        std::filesystem::path path = std::filesystem::path(folder) / (std::string(name) + ".txt");
+        if (auto text = ReadTable(name, path)) tables.push_back({std::string(name), std::move(*text)});
     }
     return tables;
 }
@@ -97,7 +135,11 @@ std::string Localization::GetString(std::string_view key) const {
 
 std::string Localization::GetFormatString(std::string_view key, std::span<const std::string_view> p) const {
     auto it = curLanguageDic.find(key);
-    return FormatComposite(it == curLanguageDic.end() ? key : std::string_view(it->second), p);
+    if (it == curLanguageDic.end()) {
+        Log::Error("localization", "no text for key {} in table {}; the key is shown", key, currentLanguage);
+        return FormatComposite(key, p);
+    }
+    return FormatComposite(it->second, p);
 }
 
 }  // namespace torvane

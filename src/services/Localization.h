@@ -27,12 +27,14 @@
 
 #include <fmt/format.h>
 
+#include "board/BoardPorts.h"
 #include "engine/Component.h"
+#include "engine/Singleton.h"
 #include "platform/SystemLocale.h"
 
 namespace torvane {
 
-class Localization : public Component {
+class Localization : public Component, public TextSource {
   public:
     // One string table as a text asset: its name and its whole text.
     struct TextAsset {
@@ -61,8 +63,8 @@ class Localization : public Component {
     // Loads the first table named exactly `language`, replacing the current texts; a name without a
     // table changes nothing.
     void SetLanguage(std::string_view language);
-    std::string GetString(std::string_view key) const;
-    // The text for `key`, or `key` itself when missing, with "{0}", "{1}", ... replaced by `p`.
+    std::string GetString(std::string_view key) const override;
+    // The text for `key`, or `key` itself when missing (logged), with "{0}", "{1}", ... replaced by `p`.
     std::string GetFormatString(std::string_view key, std::span<const std::string_view> p) const;
     template <typename... Args>
     std::string GetFormatString(std::string_view key, const Args&... p) const {
@@ -94,5 +96,14 @@ class Localization : public Component {
     std::map<std::string, std::string, std::less<>> curLanguageDic;
     std::string currentLanguage;
 };
+
+// A fixed text of the game (a tip, a message, a tutorial line) in the player's language: the text of
+// `key` in the current table, with "{0}", "{1}", ... filled by `args`. A key missing from the table
+// shows as the key itself, so the gap is seen and logged rather than leaving an empty bubble.
+//     tip->Show(FixedText("Tip_ShieldAppears", level));
+template <typename... Args>
+std::string FixedText(std::string_view key, const Args&... args) {
+    return Singleton<Localization>::Instance().GetFormatString(key, args...);
+}
 
 }  // namespace torvane

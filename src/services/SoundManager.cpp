@@ -43,9 +43,12 @@ void SoundManager::Awake() {
     musicChannel = output->CreateVoice();
 }
 
-// Start, not OnEnable: the stored switches are applied once, before the first frame, and a later
-// re-activation must not read them again.
-void SoundManager::Start() {
+// On the first activation, not in Start: the game plays its music while the scene is being built,
+// before any frame, and an effects switch stored off must already mute it then. A later
+// re-activation must not read the store again.
+void SoundManager::OnEnable() {
+    if (switchesApplied) return;
+    switchesApplied = true;
     ApplyStoredSwitches();
 }
 

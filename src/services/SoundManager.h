@@ -71,7 +71,7 @@ class SoundManager : public Behaviour {
 
   protected:
     void Awake() override;
-    void Start() override;
+    void OnEnable() override;
 
   private:
     void ApplyStoredSwitches();
@@ -81,6 +81,7 @@ class SoundManager : public Behaviour {
     std::unique_ptr<AudioVoice> musicChannel;
     bool soundOpen = true;
     bool musicOpen = true;
+    bool switchesApplied = false;
 
     AudioOutput* output;
     Prefs* prefs;

@@ -51,8 +51,16 @@ Subcommand AddPlay(CLI::App& driver, std::ostream& out, std::ostream& err) {
     return {command, [options, &out, &err] { return RunPlay(*options, out, err); }};
 }
 
+Subcommand AddTutorial(CLI::App& driver, std::ostream& out, std::ostream& err) {
+    auto options = std::make_shared<TutorialOptions>();
+    CLI::App* command = driver.add_subcommand("tutorial", "plays the first-run tutorial");
+    command->add_option("--moves", options->movesPath, "one command a line")->required()->type_name("MOVES");
+    AddDataOptions(*command, options->dataDir, options->language, options->intro);
+    return {command, [options, &out, &err] { return RunTutorial(*options, out, err); }};
+}
+
 // Every command of the driver; a new one is a maker here.
-constexpr SubcommandMaker kCommands[] = {AddReplay, AddPlay};
+constexpr SubcommandMaker kCommands[] = {AddReplay, AddPlay, AddTutorial};
 
 struct Driver {
     CLI::App app{"the game without a window"};

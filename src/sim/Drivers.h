@@ -1,12 +1,15 @@
-// The two commands of the headless driver, torvane-sim:
+// The commands of the headless driver, torvane-sim:
 //   replay --draws DRAWS --moves MOVES [--data-dir DIR]   replays a run from a script of draws and commands
 //   play --games N [--seed S] [--data-dir DIR]           plays N runs with a random policy, prints a summary
-// Without --data-dir, replay writes the game's records to a new temporary folder, removed at the end,
-// and play keeps them in memory, so a driver never touches a player's records. --lang NAME picks a
-// string table; --log writes the game's log lines to stderr. Both go through the opening scene and its
-// intro clip first; --no-intro skips the clip.
-// Exit statuses of replay: 0 done, 2 a bad command line or MOVES line, 3 a draw that does not fit,
-// 4 a command not offered at that moment, 5 the game did not come to rest.
+//   tutorial --moves MOVES [--data-dir DIR]              plays the first-run tutorial from a script of
+//   commands
+// Without --data-dir, replay and tutorial write the game's records to a new temporary folder, removed
+// at the end, and play keeps them in memory, so a driver never touches a player's records. --lang NAME picks
+// a string table; --log writes the game's log lines to stderr. Every command goes through the opening
+// scene and its intro clip first; --no-intro skips the clip. Exit statuses of replay: 0 done, 2 a bad
+// command line or MOVES line, 3 a draw that does not fit, 4 a command not offered at that moment, 5 the game
+// did not come to rest; tutorial uses 0, 2, 4 and 5 the same way (at rest: the guided board Free, the start
+// button shown, or the tutorial hidden, within 60 s of game time).
 #pragma once
 
 #include <cstdint>
@@ -46,8 +49,16 @@ private:
     bool temporary_ = false;
 };
 
+struct TutorialOptions {
+    std::string movesPath;
+    std::string dataDir;   // empty: a temporary folder
+    std::string language;  // --lang: a string table's name
+    bool intro = true;     // off (--no-intro): the opening scene skips the intro clip
+};
+
 int RunReplay(const ReplayOptions& options, std::ostream& out, std::ostream& err);
 int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err);
+int RunTutorial(const TutorialOptions& options, std::ostream& out, std::ostream& err);
 
 // Parses argv (without the program name) and runs the chosen command; a bad command line (an unknown
 // option, a missing value) prints what is wrong and the usage, and returns 2. `program` is the name the

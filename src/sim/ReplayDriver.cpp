@@ -1,6 +1,7 @@
 #include "board/Board.h"
 #include "platform/ffmpeg/FfmpegVideo.h"
 #include "sim/Drivers.h"
+#include "sim/MoveLines.h"
 #include "sim/ReplayInput.h"
 #include "sim/SimGame.h"
 
@@ -9,41 +10,6 @@
 #include <sstream>
 
 namespace torvane {
-namespace {
-
-std::string Trim(const std::string& s) {
-    auto first = s.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) return {};
-    auto last = s.find_last_not_of(" \t\r\n");
-    return s.substr(first, last - first + 1);
-}
-
-std::optional<MoveDirection> ParseDirection(const std::string& s) {
-    for (MoveDirection d : {MoveDirection::Left, MoveDirection::Right, MoveDirection::Up, MoveDirection::Down})
-        if (s == Name(d)) return d;
-    return std::nullopt;
-}
-
-struct DragCommand {
-    int row, column;
-    MoveDirection direction;
-};
-
-std::optional<DragCommand> ParseDrag(const std::string& line) {
-    std::istringstream in(line);
-    std::string r, c, d, extra;
-    if (!(in >> r >> c >> d) || (in >> extra)) return std::nullopt;
-    auto cellIndex = [](const std::string& s) -> std::optional<int> {
-        if (s.size() != 1 || s[0] < '1' || s[0] > '5') return std::nullopt;
-        return s[0] - '0';
-    };
-    auto row = cellIndex(r), column = cellIndex(c);
-    auto dir = ParseDirection(d);
-    if (!row || !column || !dir) return std::nullopt;
-    return DragCommand{*row, *column, *dir};
-}
-
-}  // namespace
 
 int RunReplay(const ReplayOptions& options, std::ostream& out, std::ostream& err) {
     std::string why;

@@ -63,7 +63,7 @@ SimGame::SimGame(RandomSource& random, const std::filesystem::path& dataDir, con
 SimGame::SimGame(RandomSource& random, std::unique_ptr<Prefs> prefs, const SimSetup& setup) : prefs_(std::move(prefs)) {
     world_.SetRandom(random);
     world_.Camera().SetScreenSize(kScreenWidth, kScreenHeight);
-    audio_ = std::make_unique<SilentAudio>();
+    if (!setup.audio) audio_ = std::make_unique<SilentAudio>();
     locale_ = std::make_unique<FixedSystemLocale>("zh_CN");
     device_ = std::make_unique<HeadlessDevice>();
     ShellSetup shell;
@@ -72,7 +72,7 @@ SimGame::SimGame(RandomSource& random, std::unique_ptr<Prefs> prefs, const SimSe
     shell.video = setup.intro;
     shell.assetsFolder = setup.assets;
     shell.game.prefs = prefs_.get();
-    shell.game.audio = audio_.get();
+    shell.game.audio = setup.audio ? setup.audio : audio_.get();
     shell.game.locale = locale_.get();
     shell.game.assetsFolder = setup.assets.string();
     shell.game.languageOverride = setup.language;
@@ -107,7 +107,10 @@ void SimGame::Drag(int row, int column, MoveDirection dir) {
     Board& board = GetBoard();
     EmptyCard* cell = board.GetEmptyCardByRowColumn(row, column);
     RealCard* card = cell ? cell->realCard.Get() : nullptr;
-    Vec3 at3 = card ? card->GetNode().Position() : cell ? cell->GetNode().Position() : Vec3{};
+    DragFrom(card ? card->GetNode().Position() : cell ? cell->GetNode().Position() : Vec3{}, dir);
+}
+
+void SimGame::DragFrom(Vec3 at3, MoveDirection dir) {
     Vec2 at = world_.Camera().WorldToScreen(at3);
     Vec2 step = DragStep(dir);
     PointerRouter& input = world_.Input();
@@ -122,14 +125,23 @@ void SimGame::Drag(int row, int column, MoveDirection dir) {
     world_.Step();
 }
 
-void SimGame::Tap(Node& element) {
+Vec2 SimGame::ScreenPointOf(Node& element) {
     Vec3 centre = element.Position();
     if (auto* rect = element.GetComponent<RectTransform>()) centre = rect->WorldCenter();
-    Vec2 at = world_.Camera().WorldToScreen(centre);
+    return world_.Camera().WorldToScreen(centre);
+}
+
+void SimGame::Tap(Node& element) {
+    Vec2 at = ScreenPointOf(element);
     world_.Input().PointerDown(0, at);
     world_.Step();
     world_.Input().PointerUp(0, at);
     world_.Step();
+}
+
+bool SimGame::Reachable(Node& element) {
+    Node* hit = world_.Input().Raycast(ScreenPointOf(element));
+    return hit && (hit == &element || hit->IsDescendantOf(element));
 }
 
 bool SimGame::GameOverShown() const { return scene_.gameOverUI->IsShow(); }
@@ -179,8 +191,6 @@ BoardSnapshot SimGame::Snapshot() const {
     return s;
 }
 
-namespace {
-
 std::string JsonString(const std::string& text) {
     std::string out = "\"";
     for (unsigned char c : text) {
@@ -200,8 +210,6 @@ std::string JsonString(const std::string& text) {
     }
     return out + "\"";
 }
-
-}  // namespace
 
 std::string ToJson(const std::string& cmd, const BoardSnapshot& s) {
     std::string cells;

@@ -36,6 +36,9 @@ struct BoardSnapshot {
     std::string cells[25];  // "Spear3", row-major; "" for an empty cell
 };
 
+// `text` as a JSON string, quotes included.
+std::string JsonString(const std::string& text);
+
 // One line of JSON, as the replay driver prints it.
 std::string ToJson(const std::string& cmd, const BoardSnapshot& s);
 
@@ -56,6 +59,7 @@ struct SimSetup {
     std::filesystem::path assets = DefaultAssetsFolder();
     std::string language;  // a string table's name; empty: Simplified Chinese, as on the phones it ships to
     VideoLibrary* intro = nullptr;  // decodes the intro clip; nullptr skips it (it counts as ended at once)
+    AudioOutput* audio = nullptr;  // not owned, must outlive the game; nullptr: silent
 };
 
 class SimGame {
@@ -78,6 +82,13 @@ public:
     void StartRun();
     // Presses the card on (row, column), drags it kDragPixels in `dir` over three frames, releases.
     void Drag(int row, int column, MoveDirection dir);
+    // The same drag pressed at the world point `at`.
+    void DragFrom(Vec3 at, MoveDirection dir);
+    // Presses and releases on the middle of a UI element.
+    void Tap(Node& element);
+    // True when a finger on the middle of `element` would touch it (or a part of it).
+    bool Reachable(Node& element);
+    Prefs& GetPrefs() { return *prefs_; }
     bool GameOverShown() const;
     bool ContinueOffered() const;
     // Taps the game-over screen's continue and replay buttons.
@@ -92,7 +103,7 @@ public:
     BoardSnapshot Snapshot() const;
 
 private:
-    void Tap(Node& element);
+    Vec2 ScreenPointOf(Node& element);
 
     World world_;
     std::unique_ptr<Prefs> prefs_;

@@ -38,6 +38,7 @@ void BasePanelUI::Show() {
         return;
     }
     root->GetNode().SetActive(true);
+    RaiseAbovePanels();
 }
 
 void BasePanelUI::Hide() {
@@ -68,6 +69,19 @@ void BasePanelUI::SetAsFirst() {
 
 void BasePanelUI::SetAsLast() {
     if (RectTransform* own = CurRectTransform()) own->GetNode().SetAsLastSibling();
+}
+
+void BasePanelUI::RaiseAbovePanels() {
+    RectTransform* own = CurRectTransform();
+    Node* parent = own ? own->GetNode().Parent() : nullptr;
+    if (!parent) return;
+    Node& node = own->GetNode();
+    for (std::size_t i = parent->ChildCount(); i-- > node.SiblingIndex() + 1;) {
+        if (parent->Child(i)->GetComponent<BasePanelUI>()) {
+            node.SetSiblingIndex(i);
+            return;
+        }
+    }
 }
 
 bool BasePanelUI::IsShow() const {

@@ -8,6 +8,10 @@
 // guarantees that. Builders therefore create a panel's object inactive, set its fields, then
 // activate it, so Init sees them. Overrides of Init and BtnEvent call the base first.
 //
+// Show() also draws the panel above every other panel beside it (the screen a button opens covers
+// the one that opened it and takes its taps, whoever shows it, in whatever order the screens were
+// built); elements beside the panels that are not panels keep their place.
+//
 // A screen that overrides one Show must bring the other into scope (`using BasePanelUI::Show;`),
 // or C++ hides it.
 #pragma once
@@ -50,6 +54,8 @@ class BasePanelUI : public Behaviour {
     void OnEnable() final;
 
   private:
+    void RaiseAbovePanels();
+
     Handle<RectTransform> curRectTransform;
     bool initialised_ = false;
 };

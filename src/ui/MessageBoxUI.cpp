@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "services/Localization.h"
 
 namespace torvane {
 
@@ -72,7 +73,7 @@ void MessageBoxUI::OnRealse() {
 
 namespace {
 
-Node& AddButton(World& world, Node& parent, const char* name, const char* sprite, const char* caption,
+Node& AddButton(World& world, Node& parent, const char* name, const char* sprite, const std::string& caption,
                 Button*& button, Text*& label) {
     Node& node = world.CreateNode(name, &parent);
     node.AddComponent<RectTransform>();
@@ -102,7 +103,7 @@ Node& MessageBoxUI::BuildTemplate(World& world, Node& parent) {
 
     Node& blocker = world.CreateNode("Blocker", &root);
     blocker.AddComponent<RectTransform>().Stretch();
-    blocker.AddComponent<Image>().color = ColorFromHex(0x000000, 0.6f);
+    blocker.AddComponent<Image>(ColorFromHex(0x000000, 0.6f));
 
     Node& panel = world.CreateNode("PanelBg", &root);
     panel.AddComponent<RectTransform>().Pin({0.5f, 0.5f}, {560, 700});
@@ -132,10 +133,14 @@ Node& MessageBoxUI::BuildTemplate(World& world, Node& parent) {
 
     Button* button = nullptr;
     Text* label = nullptr;
-    AddButton(world, buttons, "CancelButton", "UI/Art/UI/ButtonSecondary", "取消", button, label);
+    // The captions are filled here, not at the box's first activation: a caller sets its own right
+    // after taking the box, before its first frame.
+    AddButton(world, buttons, "CancelButton", "UI/Art/UI/ButtonSecondary", FixedText("MessageBox_Cancel"),
+              button, label);
     box.cancelButton = button;
     box.cancelText = label;
-    AddButton(world, buttons, "OKButton", "UI/Art/UI/ButtonPrimary", "确定", button, label);
+    AddButton(world, buttons, "OKButton", "UI/Art/UI/ButtonPrimary", FixedText("MessageBox_OK"), button,
+              label);
     box.okButton = button;
     box.okText = label;
 

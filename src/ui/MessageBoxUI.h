@@ -5,7 +5,8 @@
 //
 // Template "UI/Panel/MessageBoxUI" (BuildTemplate): a dimmed full-screen blocker that keeps the
 // pointer off everything beneath, a centred panel background, the content text, and the cancel
-// and OK buttons side by side under it ("取消" and "确定" unless told otherwise).
+// and OK buttons side by side under it (the texts "MessageBox_Cancel" and "MessageBox_OK" of the
+// string tables unless told otherwise).
 #pragma once
 
 #include "engine/Handle.h"

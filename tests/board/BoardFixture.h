@@ -57,7 +57,11 @@ private:
     }
 };
 
-class Recorder : public PlayScreen, public ProgressRecords, public AchievementReports, public SoundPlayer {
+class Recorder : public PlayScreen,
+                 public ProgressRecords,
+                 public AchievementReports,
+                 public SoundPlayer,
+                 public TextSource {
 public:
     std::vector<std::string> calls;
 
@@ -90,6 +94,9 @@ public:
         calls.push_back(fmt::format("sound {}", name));
     }
 
+    // Texts read back as their key in brackets, so a call shows which text the board asked for.
+    std::string GetString(std::string_view key) const override { return fmt::format("<{}>", key); }
+
     Node* scoreLabel = nullptr;
 
     int Count(const std::string& call) const { return static_cast<int>(std::count(calls.begin(), calls.end(), call)); }
@@ -112,6 +119,7 @@ protected:
         board->services.records = &rec;
         board->services.achievements = &rec;
         board->services.sound = &rec;
+        board->services.texts = &rec;
         rec.scoreLabel = &world.CreateNode("ScoreText");
         rec.scoreLabel->SetLocalPosition(Vec3{0, 7.6f, 0});
     }

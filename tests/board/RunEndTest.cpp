@@ -73,7 +73,7 @@ TEST_F(RunEndTest, LastMoveEndsTheRunAndShowsGameOverOneSecondLater) {
     Drag(1, 1, MoveDirection::Right);
     StepUntil([&] { return board->bState != BoardState::Porcessing; }, 1);
     EXPECT_EQ(board->bState, BoardState::End) << "Free and End in the same step";
-    EXPECT_EQ(rec.Count("tip 游戏结束，没步数了 KMaxCoin"), 1);
+    EXPECT_EQ(rec.Count("tip <Tip_NoMovesLeft> KMaxCoin"), 1);
     Ticks ended = world.Now();
     EXPECT_GE(ended, start + SecondsToTicks(0.24));
     while (world.Now() + kTicksPerFrame < ended + SecondsToTicks(1.0)) {
@@ -158,7 +158,7 @@ TEST_F(RunEndTest, ContinueThatLeavesNoMoveEndsTheRunAgain) {
     StepUntil([&] { return rec.Count("gameOver") == 1; }, 2);
     EXPECT_EQ(board->bState, BoardState::End);
     EXPECT_EQ(board->adsCount, 2);
-    EXPECT_EQ(rec.Count("tip 游戏结束，没步数了 KMaxCoin"), 1);
+    EXPECT_EQ(rec.Count("tip <Tip_NoMovesLeft> KMaxCoin"), 1);
 }
 
 class ReplayTest : public BoardTest {

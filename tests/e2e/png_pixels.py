@@ -3,6 +3,7 @@
 
     png_pixels.py FILE X Y [X Y ...]   prints one "R G B" line per point
     png_pixels.py --diff A B X0 Y0 X1 Y1   prints how many pixels of the box differ between A and B
+    png_pixels.py --size FILE              prints "WIDTH HEIGHT"
 """
 import struct
 import sys
@@ -57,8 +58,17 @@ def pixel(image, x, y):
     return tuple(row[x * channels:x * channels + 3])
 
 
+def size(path):
+    data = open(path, "rb").read(24)
+    if data[:8] != b"\x89PNG\r\n\x1a\n" or data[12:16] != b"IHDR":
+        sys.exit(f"{path}: not a PNG")
+    return struct.unpack(">II", data[16:24])
+
+
 if __name__ == "__main__":
-    if sys.argv[1] == "--diff":
+    if sys.argv[1] == "--size":
+        print(*size(sys.argv[2]))
+    elif sys.argv[1] == "--diff":
         a, b = read(sys.argv[2]), read(sys.argv[3])
         x0, y0, x1, y1 = map(int, sys.argv[4:8])
         print(sum(pixel(a, x, y) != pixel(b, x, y) for y in range(y0, y1) for x in range(x0, x1)))

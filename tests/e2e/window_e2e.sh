@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Plays the real game in a real X window (Xvfb) with real pointer events, as a person would: the
-# intro clip playing (its pictures change) and handing over to the start screen, the play button, the tutorial's skip, the dealt board, drags until a move is taken,
+# intro clip playing (its pictures change) and handing over to the start screen, the play button, the whole
+# tutorial to its start button, the dealt board, drags until a move is taken,
 # and checks what the game's own screenshots show (software renderer: exact pixels) and what it
-# stored in prefs.sqlite; at the end, that the window on the X screen shows exactly the frame the game
-# drew. Usage: window_e2e.sh path/to/torvane [software|gl] [game options, e.g. --whole-frames]
+# stored in prefs.sqlite; that the window on the X screen shows exactly the frame the game drew, also
+# after the window grows and shrinks; and that the game quits cleanly (exit status 0). On a failure the
+# game's log is printed and its folder kept.
+# Usage: window_e2e.sh path/to/torvane [software|gl] [game options, e.g. --whole-frames]
 set -euo pipefail
 
 game=$1
@@ -12,7 +15,18 @@ shift $(($# < 2 ? $# : 2))
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 pixels() { python3 "$here/png_pixels.py" "$@"; }
-fail() { echo "FAIL: $*" >&2; exit 1; }
+failed=""
+fail() {
+  failed=1
+  echo "FAIL: $*" >&2
+  if [ -n "${game_pid:-}" ] && ! kill -0 "$game_pid" 2>/dev/null; then
+    wait "$game_pid" && status=0 || status=$?
+    echo "the game had exited with status $status" >&2
+    game_pid=""
+  fi
+  if [ -s "$work/game.log" ]; then echo "--- the game's log (last 40 lines):" >&2; tail -n 40 "$work/game.log" >&2; fi
+  exit 1
+}
 for tool in Xvfb xdotool sqlite3 python3 ffmpeg cmp; do
   command -v "$tool" >/dev/null || fail "$tool is missing (scripts/setup.sh installs it)"
 done
@@ -20,7 +34,7 @@ done
 cleanup() {
   [ -n "${game_pid:-}" ] && kill "$game_pid" 2>/dev/null || true
   [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
-  if [ -n "${E2E_KEEP:-}" ]; then echo "kept $work" >&2; else rm -rf "$work"; fi
+  if [ -n "${E2E_KEEP:-}${failed}" ]; then echo "kept $work" >&2; else rm -rf "$work"; fi
 }
 trap cleanup EXIT
 
@@ -50,9 +64,10 @@ shot() {  # asks the game for a screenshot (F12), waits until it is written, lea
   [ -s "$png" ] || fail "screenshot $shots was not written"
 }
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
-drag() {  # x y dx: press, slide sideways in three steps, release
+drag() {  # x y dx [dy]: press, slide in three steps, release
+  local dy=${4:-0}
   xdotool mousemove --window "$window" "$1" "$2" mousedown 1
-  for step in 1 2 3; do sleep 0.04; xdotool mousemove --window "$window" $(($1 + $3 * step / 3)) "$2"; done
+  for step in 1 2 3; do sleep 0.04; xdotool mousemove --window "$window" $(($1 + $3 * step / 3)) $(($2 + dy * step / 3)); done
   sleep 0.04
   xdotool mouseup 1
 }
@@ -85,8 +100,36 @@ shot; start=$png
 yellow_button "$start" || fail "no yellow play button on the start screen ($r $g $b)"
 
 click 270 432   # play: the first time leads to the tutorial
-sleep 0.6
-click 270 840   # its skip button starts the run
+
+# The tutorial asks for one move at a time and is busy while it types its lines, so each move is
+# dragged again until the guided board takes it: a drag the board accepts is logged as it starts.
+accepted() { grep -c '开始拖拽' "$work/game.log" || true; }
+guide_move() {  # row col dx dy
+  local before; before=$(accepted)
+  for _ in $(seq 60); do
+    drag "$(cell_x "$1" "$2")" "$(cell_y "$1" "$2")" "$3" "$4"
+    sleep 0.2
+    [ "$(accepted)" -gt "$before" ] && return 0
+    sleep 0.3
+  done
+  fail "the tutorial did not take the move from $1-$2"
+}
+guide_move 3 3 45 0    # two Coins merge
+guide_move 3 2 45 0    # two Spears merge
+guide_move 3 3 45 0    # the Spear collects the Coin
+guide_move 1 4 0 45    # a second level-2 Spear
+guide_move 2 4 0 45    # a level-3 Spear
+guide_move 3 4 -45 0   # it destroys the Shield
+# The start button (yellow, where the skip button was) replaces the skip button at the end.
+for attempt in $(seq 20); do
+  sleep 0.5
+  shot
+  read -r r g b < <(pixels "$png" 270 832)
+  [ "$r" -gt 200 ] && [ "$g" -gt 140 ] && [ "$b" -lt 140 ] && break
+  [ "$attempt" -lt 20 ] || fail "no start button at the end of the tutorial ($r $g $b)"
+done
+[ "$(stored totalscore)" = "9" ] || fail "the tutorial's collected Coin did not add 9 to the total ($(stored totalscore))"
+click 270 840   # its start button starts the run
 
 # The tray between two cards, then a corner of each card's background, clear of its face and pips:
 # one decoding of the picture for all of them.
@@ -134,25 +177,47 @@ shot; after=$png
 changed=$(pixels --diff "$dealt" "$after" 70 90 140 125)   # the step label
 [ "$changed" -gt 20 ] || fail "the step label did not change after the move from $moved"
 
-# What the X server shows in the window is the frame the game drew, pixel for pixel, after a move
-# whose frames were presented in parts. The screen is read before the screenshot, which presents the
-# whole frame; a tip may still be moving then, so look again after another move.
-eval "$(xdotool getwindowgeometry --shell "$window")"
-for attempt in 1 2 3; do
-  take_move $((attempt + 1))
-  sleep 3.5
-  ffmpeg -loglevel error -y -f x11grab -draw_mouse 0 -video_size 540x960 -i "$DISPLAY+$X,$Y" -frames:v 1 \
+# What the X server shows in the window is the frame the game drew, pixel for pixel. The screen is
+# read before the screenshot, which presents the whole frame.
+screen_shows_frame() {  # 0 when it does; else $wrong says how many bytes differ
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  ffmpeg -loglevel error -y -f x11grab -draw_mouse 0 -video_size "${WIDTH}x$HEIGHT" -i "$DISPLAY+$X,$Y" -frames:v 1 \
     -f rawvideo -pix_fmt rgb24 "$work/screen.rgb" || fail "the X screen could not be read"
   shot
   ffmpeg -loglevel error -y -i "$png" -f rawvideo -pix_fmt rgb24 "$work/drawn.rgb"
+  read -r drawn_w drawn_h < <(pixels --size "$png")
+  [ "$drawn_w $drawn_h" = "$WIDTH $HEIGHT" ] || { wrong="a ${drawn_w}x$drawn_h frame in a ${WIDTH}x$HEIGHT window"; return 1; }
   wrong=$(cmp -l "$work/screen.rgb" "$work/drawn.rgb" 2>/dev/null | wc -l || true)
-  [ "$wrong" -eq 0 ] && break
-  [ "$attempt" -lt 3 ] || fail "the window shows $wrong bytes other than the frame drawn ($(grep -m1 -o 'presenting by .*' "$work/game.log"))"
+  [ "$wrong" -eq 0 ] || { wrong="$wrong bytes other than the frame drawn"; return 1; }
+}
+presenting() { grep -m1 -o 'presenting by .*' "$work/game.log"; }
+# After a move whose frames were presented in parts; a tip may still be moving then, so look again
+# after another move.
+for attempt in 1 2 3; do
+  take_move $((attempt + 1))
+  sleep 3.5
+  screen_shows_frame && break
+  [ "$attempt" -lt 3 ] || fail "the window shows $wrong ($(presenting))"
 done
 
+# The window grows (taller, wider, landscape) and shrinks; each time the game goes on and shows its
+# whole frame at the new size. At the screen's corner, so that every size fits on it.
+xdotool windowmove "$window" 0 0
+for size in 600x960 620x1100 900x700 480x800 540x960; do
+  xdotool windowsize "$window" "${size%x*}" "${size#*x}"
+  sleep 1
+  kill -0 "$game_pid" 2>/dev/null || fail "the game died when the window became $size"
+  screen_shows_frame || fail "at $size the window shows $wrong ($(presenting))"
+done
+take_move $((attempt + 2))
+
+# A clean quit: SDL turns the signal into a quit request. A crash at exit or a sanitizer's report
+# gives another status.
 kill -TERM "$game_pid"
-wait "$game_pid" 2>/dev/null || true
+wait "$game_pid" && status=0 || status=$?
 game_pid=""
+[ "$status" -eq 0 ] || fail "the game quit with status $status"
+grep -q "ERROR: \(Address\|Leak\|Undefined\)Sanitizer\|runtime error:" "$work/game.log" && fail "a sanitizer reported a fault"
 [ "$(stored showGuide)" = "1" ] || fail "showGuide was not stored"
 [ "$(stored SoundZelk)" = "1" ] || fail "the sound switch was not stored"
 faces=$(sqlite3 "$work/data/prefs.sqlite" "select count(*) from prefs where key like 'cardcollect%' and value = 1")

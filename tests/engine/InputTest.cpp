@@ -27,6 +27,13 @@ class Recorder : public Component, public PointerHandler {
     void OnBeginDrag(const PointerEvent& e) override { Note("begin", e); }
     void OnDrag(const PointerEvent& e) override { Note("drag", e); }
     void OnEndDrag(const PointerEvent& e) override { Note("end", e); }
+    void OnPointerEnter(const PointerEvent& e) override {
+        if (hover) Note("enter", e);
+    }
+    void OnPointerExit(const PointerEvent& e) override {
+        if (hover) Note("exit", e);
+    }
+    bool hover = false;  // also note enters and exits
 
   private:
     void Note(const char* kind, const PointerEvent& e) {
@@ -169,6 +176,30 @@ TEST_F(PointerTest, ReleasedOffTheObjectIsNoClick) {
     world.Step();
 
     EXPECT_EQ(Kinds(events), (std::vector<std::string>{"card.down", "card.up"}));
+}
+
+TEST_F(PointerTest, PointerHeldDownEntersAndExitsTheObjectsItCrosses) {
+    world.Input().dragThreshold = 1000;
+    Node& other = world.CreateNode("other");
+    other.SetPosition({0, 4, 0});
+    other.AddComponent<PointerArea>(Vec2{2, 2});
+    other.AddComponent<Recorder>(events, "other").hover = true;
+    card.GetComponent<Recorder>()->hover = true;
+    Node& face = world.CreateNode("face", &card);
+    face.SetPosition({0.5f, 0, 0});
+    face.AddComponent<PointerArea>(Vec2{1, 1});
+    const Vec2 onFace{375 + 37, 667}, onOther{375, 667 + 4 * 74.1f}, onNothing{20, 20};
+
+    Press(centre);
+    MoveTo(onFace);  // a part of the same object: no exit
+    MoveTo(onOther);
+    MoveTo(onNothing);
+    MoveTo(centre);
+    Release(centre);
+    world.Step();
+
+    EXPECT_EQ(Kinds(events), (std::vector<std::string>{"card.enter", "card.down", "card.exit", "other.enter",
+                                                       "other.exit", "card.enter", "card.up", "card.click"}));
 }
 
 TEST_F(PointerTest, PressOnNothingReachesNoOne) {

@@ -123,6 +123,31 @@ TEST(DestroyTest, ObjectStaysForTheRestOfTheFrameAndIsGoneAfter) {
     EXPECT_EQ(calls.back(), "d.OnDestroy");
 }
 
+TEST(DestroyTest, DestroyedComponentLeavesAtTheEndOfTheFrameAndItsObjectStays) {
+    Calls calls;
+    World world;
+    Node& node = world.CreateNode("node");
+    auto& doomed = node.AddComponent<Probe>(calls, "d");
+    auto& kept = node.AddComponent<Probe>(calls, "k");
+    Handle<Probe> handle = &doomed;
+    world.Step();
+    ASSERT_EQ(node.GetComponent<Probe>(), &doomed);
+    int keptUpdates = kept.updates;
+
+    node.DestroyComponent(doomed);
+    EXPECT_TRUE(handle.IsAlive()) << "until the end of the frame";
+    world.Step();
+
+    EXPECT_FALSE(handle.IsAlive());
+    EXPECT_EQ(node.Components().size(), 1u);
+    EXPECT_EQ(node.GetComponent<Probe>(), &kept) << "lookups forget the destroyed one";
+    EXPECT_EQ(Count(calls, "d.OnDisable"), 1);
+    EXPECT_EQ(Count(calls, "d.OnDestroy"), 1);
+    world.Step();
+    EXPECT_EQ(kept.updates, keptUpdates + 2);
+    EXPECT_EQ(Count(calls, "d.Update"), 2) << "no update after it left";
+}
+
 TEST(DestroyTest, DestroyingAParentDestroysItsSubtree) {
     Calls calls;
     World world;

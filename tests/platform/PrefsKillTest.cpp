@@ -21,13 +21,21 @@ int ValueFor(int32_t step) {
     return step * 7 + 1;
 }
 
+// Appended, not "k" + std::to_string(step): g++ 12 at -O3 warns falsely (-Wrestrict) about the
+// insertion that operator+ makes of it.
+std::string KeyFor(int32_t step) {
+    std::string key = "k";
+    key += std::to_string(step);
+    return key;
+}
+
 // Runs in the child: each step sets its own key and raises "hightscore", then reports the step number
 // on `report`. After the last step it blocks until killed.
 [[noreturn]] void WriteAndReport(const std::filesystem::path& dataDir, int32_t steps, int report) {
     auto prefs = OpenPrefs(dataDir);
     if (dynamic_cast<SqlitePrefs*>(prefs.get()) == nullptr) _exit(3);
     for (int32_t step = 0; step < steps; ++step) {
-        prefs->SetInt("k" + std::to_string(step), ValueFor(step));
+        prefs->SetInt(KeyFor(step), ValueFor(step));
         prefs->SetInt("hightscore", step);
         if (write(report, &step, sizeof step) != sizeof step) _exit(4);
     }
@@ -87,13 +95,13 @@ TEST(PrefsKillTest, KilledWriterKeepsEveryReportedValue) {
         auto prefs = OpenPrefs(folder.Path());
         ASSERT_NE(dynamic_cast<SqlitePrefs*>(prefs.get()), nullptr);
         for (int32_t s = 0; s <= lastReported; ++s) {
-            ASSERT_EQ(prefs->GetInt("k" + std::to_string(s), -1), ValueFor(s)) << "step " << s;
+            ASSERT_EQ(prefs->GetInt(KeyFor(s), -1), ValueFor(s)) << "step " << s;
         }
         // Writes after the last report may or may not have landed, but never as something else.
         int high = prefs->GetInt("hightscore", -1);
         EXPECT_GE(high, lastReported);
         for (int32_t s = lastReported + 1; s <= high; ++s) {
-            EXPECT_EQ(prefs->GetInt("k" + std::to_string(s), -1), ValueFor(s)) << "step " << s;
+            EXPECT_EQ(prefs->GetInt(KeyFor(s), -1), ValueFor(s)) << "step " << s;
         }
     }
 }

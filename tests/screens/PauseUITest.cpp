@@ -5,6 +5,7 @@
 #include "board/IconCtrl.h"
 #include "engine/ui/Image.h"
 #include "platform/RecordingVoice.h"
+#include "services/Localization.h"
 
 namespace torvane::test {
 namespace {
@@ -179,6 +180,41 @@ TEST_P(PausePicture, ShowsTheStoredEffectsSwitch) {
 INSTANTIATE_TEST_SUITE_P(Switch, PausePicture,
                          ::testing::Values(StoredSwitch{std::nullopt, true}, StoredSwitch{1, true},
                                            StoredSwitch{2, false}));
+
+// The round icon buttons of the title menu and the pause screen: a picture stands for one thing, so
+// two buttons share a picture exactly when their captions say the same.
+TEST_F(PauseUITest, EachIconButtonPictureHasOneMeaningAcrossTheScreens) {
+    locale = FixedSystemLocale("en_US");
+    OpenOverARun();
+    struct IconButton {
+        const char* name;
+        Button* button;
+        const char* captionKey;
+    };
+    const IconButton buttons[] = {
+        {"start about", scene.startUI->aboutBtn, "Start_About"},
+        {"start rank", scene.startUI->rankBtn, "Start_Rank"},
+        {"start other games", scene.startUI->otherGameBtn, "Start_OtherGame"},
+        {"pause rate", scene.pauseUI->rateBtn, "Pause_Rate"},
+        {"pause rank", scene.pauseUI->rankBtn, "Pause_Rank"},
+    };
+    Localization& texts = Singleton<Localization>::Instance(world);
+    auto picture = [](Button* button) {
+        Node* icon = button ? button->GetNode().FindChild("Icon") : nullptr;
+        Image* image = icon ? icon->GetComponent<Image>() : nullptr;
+        return image ? image->sprite : std::string();
+    };
+    for (const IconButton& a : buttons) {
+        ASSERT_FALSE(picture(a.button).empty()) << a.name;
+        ASSERT_FALSE(texts.GetString(a.captionKey).empty()) << a.name;
+        for (const IconButton& b : buttons)
+            EXPECT_EQ(picture(a.button) == picture(b.button),
+                      texts.GetString(a.captionKey) == texts.GetString(b.captionKey))
+                << a.name << " (" << picture(a.button) << ", \"" << texts.GetString(a.captionKey)
+                << "\") and " << b.name << " (" << picture(b.button) << ", \""
+                << texts.GetString(b.captionKey) << "\")";
+    }
+}
 
 }  // namespace
 }  // namespace torvane::test

@@ -2,6 +2,8 @@
 // floats over the board, the records every badge passes on, and its two buttons.
 #include "SceneFixture.h"
 
+#include <gmock/gmock.h>
+
 #include "engine/ui/Image.h"
 
 #include <algorithm>
@@ -323,6 +325,38 @@ TEST_F(PlayUITest, PlayAfterLeavingARunDealsAFreshOneWithThreeContinues) {
     EXPECT_EQ(CardsOnBoard(), 25);
     EXPECT_EQ(static_cast<int>(GetBoard().realList.size()), 25) << "cards of the old run are left over";
 }
+
+// The badges of collected Coins and destroyed Shields show the highest level of the run, not a
+// count: their captions say so in every language.
+struct BadgeCaptions {
+    const char* name;
+    const char* locale;
+    const char* levelWord;
+};
+
+void PrintTo(const BadgeCaptions& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class LevelBadgeCaption : public PlayUITest, public ::testing::WithParamInterface<BadgeCaptions> {};
+
+TEST_P(LevelBadgeCaption, NamesALevel) {
+    locale = FixedSystemLocale(GetParam().locale);
+    BuildAndDeal();
+    for (const char* badge : {"CoinKCL", "ShieldKCL"}) {
+        Node* node = scene.playUI->rootRect->GetNode().FindChild(badge);
+        Node* caption = node ? node->FindChild("Caption") : nullptr;
+        Text* text = caption ? caption->GetComponent<Text>() : nullptr;
+        ASSERT_NE(text, nullptr) << badge;
+        EXPECT_THAT(text->text, ::testing::HasSubstr(GetParam().levelWord)) << badge;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LevelBadgeCaption,
+                         ::testing::Values(BadgeCaptions{"ChineseS", "zh_CN", "等级"},
+                                           BadgeCaptions{"ChineseT", "zh_TW", "等級"},
+                                           BadgeCaptions{"English", "en_US", "Lv"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace torvane::test

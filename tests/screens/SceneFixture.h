@@ -1,7 +1,7 @@
 // The whole game scene on a 750 x 1334 phone screen, with records in memory, a recording audio
-// device and the Simplified Chinese texts, driven the way a player drives it: a finger presses and
-// releases on a button's screen position, or drags a card. Time passes only by stepping the world
-// (and the audio device with it), one 1/30 s frame at a time.
+// device and the Simplified Chinese texts (unless a test names another table), driven the way a
+// player drives it: a finger presses and releases on a button's screen position, or drags a card.
+// Time passes only by stepping the world (and the audio device with it), one 1/30 s frame at a time.
 #pragma once
 
 #include "app/GameScene.h"
@@ -72,6 +72,7 @@ class SceneFixture : public ::testing::Test {
         options.locale = &locale;
         options.assetsFolder = TORVANE_SOURCE_DIR "/assets";
         options.showVersion = kVersion;
+        options.languageOverride = language;
         scene = BuildGameScene(world, options);
         Step();
     }
@@ -123,7 +124,12 @@ class SceneFixture : public ::testing::Test {
         ASSERT_NE(cell, nullptr);
         RealCard* card = cell->realCard.Get();
         ASSERT_NE(card, nullptr) << "no card on " << row << "-" << column;
-        Vec2 at = world.Camera().WorldToScreen(card->GetNode().Position());
+        DragFrom(card->GetNode().Position(), dir);
+    }
+
+    // The same drag pressed at the world point `from`.
+    void DragFrom(Vec3 from, MoveDirection dir) {
+        Vec2 at = world.Camera().WorldToScreen(from);
         Vec2 step;
         switch (dir) {
             case MoveDirection::Left:
@@ -224,6 +230,7 @@ class SceneFixture : public ::testing::Test {
     MemoryPrefs prefs;
     RecordingAudio audio;
     FixedSystemLocale locale{"zh_CN"};
+    std::string language;  // --lang; empty follows the locale
     World world;
     GameScene scene;
 };

@@ -55,6 +55,20 @@ TEST_P(StartUp, ShowsOnlyTheTitleMenuPlaysTheMusicAndTheStoredBestScore) {
     EXPECT_EQ(Plays(SoundType::Bgm1), 1);
 }
 
+// The music starts while the scene is built, before its first frame: a stored "off" must already
+// hold then, or the music is heard for a frame.
+TEST_F(SceneFixture, EffectsStoredOffKeepEveryVoiceSilentFromTheFirstSound) {
+    prefs.SetInt("SoundZelk", SoundManager::SOUND_MUTE);
+    Build();
+
+    ASSERT_EQ(Plays(SoundType::Bgm1), 1);
+    for (const RecordingVoice* voice : audio.Voices()) {
+        for (const auto& play : voice->Plays()) EXPECT_TRUE(play.mute) << play.clip << " started audible";
+        EXPECT_FALSE(voice->Audible()) << voice->ClipPath();
+    }
+    EXPECT_FALSE(Sound().SoundOpen());
+}
+
 INSTANTIATE_TEST_SUITE_P(Records, StartUp,
                          ::testing::Values(StoredBest{std::nullopt, "0"}, StoredBest{0, "0"},
                                            StoredBest{4321, "4321"}));

@@ -4,15 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "support/LogCapture.h"
 #include "engine/Singleton.h"
 #include "engine/World.h"
 #include "platform/FixedSystemLocale.h"
+#include "platform/TempFolder.h"
+#include "support/LogCapture.h"
 
 namespace torvane {
 namespace {
@@ -22,7 +26,7 @@ std::vector<Localization::TextAsset> Tables() {
     return {
         {"Chinese-S", "Which = 简体\nOnlySimplified = 只有简体\nCardCollectCoin = 经验卡{0}级\n"},
         {"Chinese-T", "Which = 繁體\nCardCollectCoin = 經驗卡{0}級\n"},
-        {"English", "Which = English\nCardCollectCoin = Coin level {0}\nPair = {1} before {0}\n"},
+        {"English", "Which = English\nCardCollectCoin = Coin level {0}\nPair = {1} before {0}\nBroken = {x} {1} {0\n"},
     };
 }
 
@@ -141,10 +145,20 @@ TEST_F(LocalizationTest, GetFormatStringFillsTheTextOrElseTheKeyItself) {
         {"Missing{0}", {"7"}, "Missing7"},
         {"No{1}Such{0}", {"x", "y"}, "NoySuchx"},
         {"Missing", {}, "Missing"},
+        // A translator's slip costs only the broken placeholders, which show as written.
+        {"Broken", {"7"}, "{x} {1} {0"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
+        test::LogCapture log;
         EXPECT_EQ(localization.GetFormatString(c.key, std::span<const std::string_view>(c.args)), c.expected);
+        // A fixed text whose key is missing shows the key; the log says which one it was.
+        bool missing = !localization.CurLanguageDic().contains(c.key);
+        auto errors = log.Errors();
+        bool named = std::any_of(errors.begin(), errors.end(), [&](const std::string& e) {
+            return e.find("no text for key " + std::string(c.key)) != std::string::npos;
+        });
+        EXPECT_EQ(named, missing) << testing::PrintToString(errors);
     }
     // Arguments of any kind are given in their text form.
     EXPECT_EQ(localization.GetFormatString("CardCollectCoin", 3), "Coin level 3");
@@ -202,10 +216,44 @@ TEST(LocalizationAssetsTest, MissingFolderIsLoggedAndEveryLookupBehavesAsMissing
 
     EXPECT_TRUE(localization.Languages().empty());
     EXPECT_EQ(localization.CurrentLanguage(), "");
-    EXPECT_EQ(localization.GetString("HightScore"), "");
-    EXPECT_EQ(localization.GetFormatString("DesStepCount", 3), "DesStepCount");
     // One line per table, and one for the language that could not be loaded.
     EXPECT_EQ(log.Messages(Log::Level::Error).size(), 4u);
+    EXPECT_EQ(localization.GetString("HightScore"), "");
+    EXPECT_EQ(localization.GetFormatString("DesStepCount", 3), "DesStepCount");
+}
+
+// A table path that is a folder opens like a file but fails on the first read, and a file far too
+// big for a table is no table either; the other tables still load, each broken one is named in the
+// log, and nothing escapes to the caller.
+TEST(LocalizationAssetsTest, TablePathThatIsAFolderOrHugeIsSkippedWithALogLine) {
+    test::TempFolder folder;
+    ASSERT_FALSE(folder.Path().empty());
+    std::filesystem::create_directory(folder.Path() / "Chinese-S.txt");
+    std::ofstream(folder.Path() / "Chinese-T.txt") << "Which = 繁體\n";
+    std::filesystem::resize_file(folder.Path() / "Chinese-T.txt", (1u << 20) + 1);
+    std::ofstream(folder.Path() / "English.txt") << "Which = English\n";
+    World world;
+    FixedSystemLocale locale("en_US");
+    test::LogCapture log;
+    Localization::Setup setup;
+    setup.stringsFolder = folder.Path().string();
+    setup.locale = &locale;
+
+    Localization* localization = nullptr;
+    EXPECT_NO_THROW(localization = &world.CreateNode("Localization").AddComponent<Localization>(setup));
+    ASSERT_NE(localization, nullptr);
+
+    ASSERT_EQ(localization->Languages().size(), 1u);
+    EXPECT_EQ(localization->Languages()[0].name, "English");
+    EXPECT_EQ(localization->GetString("Which"), "English");
+    auto errors = log.Messages(Log::Level::Error);
+    for (const char* name : {"Chinese-S.txt", "Chinese-T.txt"}) {
+        const std::string broken = (folder.Path() / name).string();
+        EXPECT_EQ(std::count_if(errors.begin(), errors.end(),
+                                [&](const std::string& e) { return e.find(broken) != std::string::npos; }),
+                  1)
+            << name << ": " << testing::PrintToString(errors);
+    }
 }
 
 TEST(LocalizationAssetsTest, SingletonFindsTheSceneInstance) {

@@ -44,7 +44,7 @@ class SoundManagerTest : public testing::Test {
     SoundManager& Create(int channels = SoundManager::kDefaultChannelCount) {
         return world.CreateNode("SoundManager").AddComponent<SoundManager>(audio, prefs, channels);
     }
-    // The stored switches are applied in the manager's first frame.
+    // The manager and one frame of the world.
     SoundManager& Started(int channels = SoundManager::kDefaultChannelCount) {
         SoundManager& manager = Create(channels);
         world.Step();
@@ -196,7 +196,7 @@ TEST_F(SoundManagerTest, EffectsSwitchSilencesTheBackgroundMusicAndTheMusicSwitc
     EXPECT_TRUE(music.Audible());
 }
 
-TEST(SoundManagerSwitchesTest, StoredSwitchesAreAppliedAtTheFirstFrame) {
+TEST(SoundManagerSwitchesTest, StoredSwitchesAreAppliedAsSoonAsTheManagerIsAdded) {
     struct Case {
         const char* name;
         std::optional<int> storedSound, storedMusic;
@@ -220,11 +220,8 @@ TEST(SoundManagerSwitchesTest, StoredSwitchesAreAppliedAtTheFirstFrame) {
         if (c.storedSound) prefs.SetInt(SoundManager::kSoundKey, *c.storedSound);
         if (c.storedMusic) prefs.SetInt(SoundManager::kMusicKey, *c.storedMusic);
         World world;
+        // No frame yet: whatever plays next must already follow the stored switches.
         SoundManager& manager = world.CreateNode("SoundManager").AddComponent<SoundManager>(audio, prefs);
-        EXPECT_EQ(prefs.HasKey(SoundManager::kSoundKey), c.storedSound.has_value())
-            << "read before the first frame";
-
-        world.Step();
         EXPECT_EQ(manager.SoundOpen(), c.soundOpen);
         EXPECT_EQ(manager.MusicOpen(), c.musicOpen);
         EXPECT_EQ(prefs.GetInt(SoundManager::kSoundKey, -100), c.soundAfter);
@@ -243,8 +240,7 @@ TEST_F(SoundManagerTest, StoredSwitchesAreReadOnceAtFirstActivationOnly) {
     EXPECT_TRUE(manager.SoundOpen()) << "not active yet";
 
     node.SetActive(true);
-    world.Step();
-    EXPECT_FALSE(manager.SoundOpen());
+    EXPECT_FALSE(manager.SoundOpen()) << "applied on activation, before its first frame";
 
     // A later change of the store, or a re-activation, is not read again.
     prefs.SetInt(SoundManager::kSoundKey, SoundManager::SOUND_OPEN);

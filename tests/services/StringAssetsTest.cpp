@@ -19,14 +19,14 @@ const char* const kTables[] = {"Chinese-S", "Chinese-T", "English"};
 
 // Format texts the code fills with one argument.
 const char* const kFormatKeys[] = {
-    "DesStepCount",    "DesHightScore",    "DesTotalScore",     "DesSpearLevel",
-    "DesCoinLevel",    "DesKCoinLevel",    "DesShieldLevel",    "DesKShieldLevel",
-    "CardCollectCoin", "CardCollectSpear", "CardCollectShield",
+    "DesStepCount",      "DesHightScore",     "DesTotalScore",      "DesSpearLevel",    "DesCoinLevel",
+    "DesKCoinLevel",     "DesShieldLevel",    "DesKShieldLevel",    "CardCollectCoin",  "CardCollectSpear",
+    "CardCollectShield", "Tip_ShieldAppears", "Tip_ShieldDefeated", "GameOver_Content",
 };
 // Plain texts the code looks up by key.
 const char* const kPlainKeys[] = {
-    "HightScore",    "MaxStepCount",    "MaxSpearLevel", "MaxCoinLevel", "MaxShieldLevel",
-    "MaxKCoinLevel", "MaxKShieldLevel", "r_score",       "r_step",       "r_level",
+    "HightScore",      "MaxStepCount", "MaxSpearLevel", "MaxCoinLevel", "MaxShieldLevel",  "MaxKCoinLevel",
+    "MaxKShieldLevel", "r_score",      "r_step",        "r_level",      "Tip_NoMovesLeft",
 };
 // Units written straight after a number; English leaves them empty (see English.txt).
 const std::set<std::string> kMayBeEmpty = {"r_score", "r_step", "r_level"};
@@ -99,6 +99,33 @@ TEST_F(StringAssetsTest, CodeKeysArePresentAndFormatsTakeOneArgument) {
             ASSERT_NE(text, nullptr) << key;
             // Shown as is, so a brace would show up on screen.
             EXPECT_EQ(text->find_first_of("{}"), std::string::npos) << key;
+        }
+    }
+}
+
+// The game's design fixes these texts in Simplified Chinese; the table holds them word for word, with
+// line breaks and quote marks where they stand.
+TEST_F(StringAssetsTest, FixedChineseTextsAreTheSimplifiedEntriesWordForWord) {
+    const std::vector<std::pair<std::string, std::string>> fixed = {
+        {"GameOver_Content",
+         "卡住了!\n"
+         "您可以使用\"扭转乾坤\"随机选出最多7个盾卡变成1级经验卡。\n"
+         "观看一次视频使用\"扭转乾坤\"\n"
+         "剩余{0}次({0}/3)"},
+        {"GameOver_Continue", "扭转乾坤"},
+        {"Tip_ShieldAppears", "{0}级盾卡出现"},
+        {"Tip_ShieldDefeated", "击退{0}级盾卡"},
+        {"Tip_NoMovesLeft", "游戏结束，没步数了"},
+    };
+    for (const auto& [key, text] : fixed) {
+        const std::string* entry = tables[0].Find(key);
+        ASSERT_NE(entry, nullptr) << key;
+        EXPECT_EQ(*entry, text) << key;
+        // The other languages say the same in their own words, not the Chinese-S text copied over.
+        for (size_t t = 1; t < tables.size(); ++t) {
+            const std::string* other = tables[t].Find(key);
+            ASSERT_NE(other, nullptr) << kTables[t] << " " << key;
+            EXPECT_NE(*other, text) << kTables[t] << " " << key;
         }
     }
 }

@@ -5,6 +5,7 @@
 #include "board/EmptyCard.h"
 #include "board/Rules.h"
 #include "platform/SqlitePrefs.h"
+#include "platform/TempFolder.h"  // tests/platform
 #include "sim/Drivers.h"
 #include "sim/ReplayInput.h"
 #include "sim/SimGame.h"
@@ -28,11 +29,7 @@ using DriverRun = test::ToolRun;
 
 class ReplayDriverTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / fmt::format("torvane-replay-{}-{}", getpid(), counter++);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
+    void SetUp() override { ASSERT_FALSE(dir.empty()) << "no temporary folder could be made"; }
 
     // Writes the two files and replays them; a path given replaces its file.
     DriverRun Replay(const std::string& draws, const std::string& moves, const std::string& extra = {},
@@ -61,8 +58,8 @@ protected:
         return d;
     }
 
-    fs::path dir;
-    static inline int counter = 0;
+    test::TempFolder folder;
+    fs::path dir = folder.Path();
 };
 
 TEST_F(ReplayDriverTest, ScriptedRunPrintsOneLinePerCommandAtRest) {

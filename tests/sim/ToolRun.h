@@ -46,4 +46,9 @@ inline ToolRun RunTool(const std::string& commandLine, const std::filesystem::pa
     return run;
 }
 
+// The built torvane-sim with `arguments` pasted into its command line.
+inline ToolRun RunSim(const std::string& arguments, const std::filesystem::path& errFile) {
+    return RunTool(ShellQuote(TORVANE_BINARY_DIR "/torvane-sim") + " " + arguments, errFile);
+}
+
 }  // namespace torvane::test

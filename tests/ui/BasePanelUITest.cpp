@@ -114,6 +114,28 @@ TEST_F(BasePanelUITest, SetAsFirstAndLastMoveThePanelAmongItsSiblings) {
     EXPECT_EQ(other.GetNode().SiblingIndex(), 1u);
 }
 
+TEST_F(BasePanelUITest, ShowDrawsThePanelAboveTheOtherPanelsButNotAboveOtherElements) {
+    test::PanelProbe& middle = test::PanelProbe::Build(world, canvas.GetNode(), "Middle");
+    test::PanelProbe& top = test::PanelProbe::Build(world, canvas.GetNode(), "Top");
+    Node& overlay = world.CreateNode("Overlay", &canvas.GetNode());
+    overlay.AddComponent<RectTransform>();
+    auto order = [&] {
+        std::string names;
+        for (const auto& child : canvas.GetNode().Children()) names += child->Name() + " ";
+        return names;
+    };
+    ASSERT_EQ(order(), "Probe Middle Top Overlay ");
+
+    panel.Show();
+    EXPECT_EQ(order(), "Middle Top Probe Overlay ");
+    middle.Show();
+    EXPECT_EQ(order(), "Top Probe Middle Overlay ");
+    middle.Show(countHide);
+    EXPECT_EQ(order(), "Top Probe Middle Overlay ") << "already on top";
+    top.Hide();
+    EXPECT_EQ(order(), "Top Probe Middle Overlay ") << "hiding moves nothing";
+}
+
 TEST_F(BasePanelUITest, PanelBuiltWithoutRectanglesOrButtonsIsHarmless) {
     Node& node = world.CreateNode("bare", &canvas.GetNode());
     auto& bare = node.AddComponent<test::OtherPanel>();

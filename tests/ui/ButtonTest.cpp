@@ -48,6 +48,44 @@ TEST_F(ButtonTest, OnlyTheTopmostOfOverlappingButtonsIsClicked) {
     EXPECT_EQ(calls, (std::vector<std::string>{"over", "under"}));
 }
 
+// A held button is drawn darker until the finger lifts, wherever it lifts, or the button goes away
+// under it; a button that cannot be used never looks held.
+TEST_F(ButtonTest, HeldButtonLooksHeldUntilReleasedOrGone) {
+    Button& button = AddButton("ok", {200, 80});
+    Image& picture = *button.GetNode().GetComponent<Image>();
+    picture.color = {1, 0.8f, 0.6f, 1};
+    const Color free = picture.color;
+    Vec2 at = test::ScreenPointOf(button.GetNode());
+    auto looksHeld = [&] {
+        return picture.color.r < free.r && picture.color.g < free.g && picture.color.b < free.b;
+    };
+
+    world.Input().PointerDown(0, at);
+    world.Step();
+    EXPECT_TRUE(looksHeld());
+    EXPECT_EQ(picture.color.a, free.a) << "a held button must not fade";
+    world.Input().PointerUp(0, {at.x, at.y + 300});  // slid off before lifting
+    world.Step();
+    EXPECT_EQ(picture.color, free);
+
+    world.Input().PointerDown(0, at);
+    world.Step();
+    ASSERT_TRUE(looksHeld());
+    button.GetNode().SetActive(false);  // its screen hidden while the finger is still down
+    button.GetNode().SetActive(true);
+    EXPECT_EQ(picture.color, free);
+    world.Input().PointerUp(0, at);
+    world.Step();
+    EXPECT_EQ(picture.color, free);
+
+    button.interactable = false;
+    world.Input().PointerDown(0, at);
+    world.Step();
+    EXPECT_EQ(picture.color, free);
+    world.Input().PointerUp(0, at);
+    world.Step();
+}
+
 TEST_F(ButtonTest, ReleaseAwayFromTheButtonIsNoClick) {
     Button& button = AddButton("ok", {200, 80});
     button.onClick.AddListener([&] { calls.push_back("click"); });

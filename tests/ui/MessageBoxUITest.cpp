@@ -9,6 +9,8 @@
 #include "engine/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "platform/FixedSystemLocale.h"
+#include "services/Localization.h"
 #include "ui/MessageBoxUI.h"
 
 namespace torvane {
@@ -16,12 +18,45 @@ namespace {
 
 class MessageBoxUITest : public test::ManagerFixture {
   protected:
+    // The game's own tables, chosen as a Simplified Chinese device would.
+    MessageBoxUITest() {
+        Localization::Setup setup;
+        setup.stringsFolder = TORVANE_SOURCE_DIR "/assets/Strings";
+        setup.locale = &locale;
+        localization = &world.CreateNode("Localization").AddComponent<Localization>(setup);
+    }
+
     MessageBoxUI& Box() {
         MessageBoxUI* box = manager.GetPanel<MessageBoxUI>("MessageBoxUI");
         EXPECT_NE(box, nullptr);
         return *box;
     }
+
+    FixedSystemLocale locale{"zh_CN"};
+    Localization* localization = nullptr;
 };
+
+// The captions a caller leaves alone are in the player's language, whichever it is.
+TEST_F(MessageBoxUITest, DefaultCaptionsComeFromTheTableOfThePlayersLanguage) {
+    struct Case {
+        const char* language;
+        const char* ok;
+        const char* cancel;
+    };
+    for (Case c : {Case{"English", "OK", "Cancel"}, Case{"Chinese-T", "確定", "取消"},
+                   Case{"Chinese-S", "确定", "取消"}}) {
+        SCOPED_TRACE(c.language);
+        localization->SetLanguage(c.language);
+        MessageBoxUI* box = manager.GetMessageBoxUI();
+        ASSERT_NE(box, nullptr);
+        box->ShowMessageTwoBtn("?", "", "", nullptr, nullptr);
+
+        EXPECT_EQ(box->okText->text, c.ok);
+        EXPECT_EQ(box->cancelText->text, c.cancel);
+        box->OnClose();
+        world.Step();
+    }
+}
 
 TEST_F(MessageBoxUITest, OkRunsItsCallbackWhileTheBoxIsThereThenClosesIt) {
     MessageBoxUI& box = Box();

@@ -10,6 +10,7 @@
 #include "engine/ui/ColorTween.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextTween.h"
+#include "engine/ui/TweenPosition.h"
 #include "engine/ui/TypedText.h"
 
 namespace torvane {
@@ -132,6 +133,37 @@ TEST_F(UiTweenTest, FadeChangesOnlyTheAlpha) {
     world.StepSeconds(0.3);
 
     EXPECT_EQ(label.color, (Color{0.2f, 0.3f, 0.4f, 0}));
+}
+
+}  // namespace
+}  // namespace torvane
+
+namespace torvane {
+namespace {
+
+// A pointer that moves while it is on screen: it starts over at every activation, plays again after
+// each end, and rests while inactive.
+TEST(TweenPositionTest, PlaysOnEnableLoopsAndRestsWhileInactive) {
+    World world;
+    Node& hand = world.CreateNode("hand");
+    hand.SetActive(false);
+    auto& tween = hand.AddComponent<TweenPosition>(Vec3{0, 0, 0}, Vec3{30, 0, 0}, 1.0);
+    tween.ease = Ease::Linear;
+    tween.style = LoopStyle::Loop;
+    tween.playOnEnable = true;
+
+    world.StepFrames(15);
+    EXPECT_EQ(hand.LocalPosition().x, 0) << "moved while inactive";
+    hand.SetActive(true);
+    world.StepFrames(15);
+    EXPECT_NEAR(hand.LocalPosition().x, 15, 1e-3);
+    world.StepFrames(20);  // past the end: a new play from the start
+    EXPECT_NEAR(hand.LocalPosition().x, 5, 1e-3);
+    hand.SetActive(false);
+    float rested = hand.LocalPosition().x;
+    world.StepFrames(45);
+    EXPECT_EQ(hand.LocalPosition().x, rested);
+    EXPECT_FALSE(tween.IsPlaying());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/ui/Button.h"
 
 #include "engine/Node.h"
+#include "engine/ui/Graphic.h"
 
 namespace torvane {
 
@@ -20,6 +21,25 @@ void Button::ButtonClickedEvent::Invoke() {
 void Button::Press() {
     if (!interactable || !IsActiveAndEnabled()) return;
     onClick.Invoke();
+}
+
+}  // namespace torvane
+
+namespace torvane {
+
+void Button::OnPointerDown(const PointerEvent&) {
+    if (!interactable || heldPicture_.Get()) return;
+    Graphic* picture = GetNode().GetComponent<Graphic>();
+    if (!picture) return;
+    heldPicture_ = picture;
+    freeColor_ = picture->color;
+    picture->color = {freeColor_.r * pressedColor.r, freeColor_.g * pressedColor.g,
+                      freeColor_.b * pressedColor.b, freeColor_.a * pressedColor.a};
+}
+
+void Button::LookFree() {
+    if (Graphic* picture = heldPicture_.Get()) picture->color = freeColor_;
+    heldPicture_ = nullptr;
 }
 
 }  // namespace torvane

@@ -1,4 +1,5 @@
-// What Image and Text share: a colour (with alpha) and whether the element catches the pointer.
+// What Image and Text share: a colour (with alpha), a material, and whether the element catches the
+// pointer.
 // The hittable area is the element's RectTransform rectangle; an element without one catches
 // nothing. The renderer reads these, nothing here draws.
 #pragma once
@@ -6,8 +7,10 @@
 #include "engine/Component.h"
 #include "engine/Renderers.h"
 #include "engine/Vector.h"
+#include "engine/ui/Material.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace torvane {
 
@@ -15,6 +18,7 @@ class Graphic : public Component {
   public:
     Color color;
     bool raycastTarget;
+    std::shared_ptr<const Material> material;  // none: the default
 
     // True when the world point lies inside the element's rectangle (z ignored).
     bool Contains(Vec3 worldPoint);

@@ -1,42 +1,9 @@
 #include "engine/ui/TweenPosition.h"
 
 #include "engine/Node.h"
-#include "engine/World.h"
 #include "engine/ui/RectTransform.h"
 
-#include <memory>
-
 namespace torvane {
-
-namespace {
-
-class PlayTween final : public Tween {
-  public:
-    explicit PlayTween(TweenPosition& owner)
-        : Tween(owner.GetNode(), owner.duration, TweenChannel::Position), owner_(&owner) {
-        SetEase(owner.ease);
-    }
-
-  protected:
-    void Apply(Node&, float, float eased) override {
-        if (TweenPosition* owner = owner_.Get()) owner->Place(Lerp(owner->from, owner->to, eased));
-    }
-
-  private:
-    Handle<TweenPosition> owner_;
-};
-
-}  // namespace
-
-void TweenPosition::ResetToBeginning() {
-    if (Tween* running = playing_.Get()) running->Kill();
-    Place(from);
-}
-
-void TweenPosition::PlayForward() {
-    Place(from);
-    playing_ = &GetWorld().Tweens().Add(std::make_unique<PlayTween>(*this));
-}
 
 void TweenPosition::Place(Vec3 position) {
     Node& node = GetNode();

@@ -1,37 +1,26 @@
-// A position tween kept on a UI element, the way an editor keeps one: from, to, duration and
-// easing are set once, and every play runs it again from the start. It moves the element's
-// anchored position when the element has a RectTransform (so the layout does not put it back), its
-// local position otherwise; z goes to the local z either way.
+// A position tween kept on a UI element. It moves the element's anchored position when the element
+// has a RectTransform (so the layout does not put it back), its local position otherwise; z goes to
+// the local z either way.
 #pragma once
 
-#include "engine/Component.h"
-#include "engine/Easing.h"
-#include "engine/Handle.h"
-#include "engine/Tween.h"
 #include "engine/Vector.h"
+#include "engine/ui/UITweener.h"
 
 namespace torvane {
 
-class TweenPosition : public Component {
+class TweenPosition : public UITweener {
   public:
     TweenPosition() = default;
-    TweenPosition(Vec3 from, Vec3 to, double duration) : from(from), to(to), duration(duration) {}
+    TweenPosition(Vec3 from, Vec3 to, double duration) : UITweener(duration), from(from), to(to) {}
 
     Vec3 from;
     Vec3 to;
-    double duration = 1;  // seconds
-    Ease ease = Ease::OutQuad;
 
-    // Stops a running play and puts the element at `from`.
-    void ResetToBeginning();
-    // Plays from `from` to `to` over `duration`, replacing a running play.
-    void PlayForward();
-    bool IsPlaying() const { return playing_.IsAlive() && !playing_->IsKilled(); }
-
+    void Sample(float factor) override { Place(Lerp(from, to, factor)); }
     void Place(Vec3 position);
 
-  private:
-    Handle<Tween> playing_;
+  protected:
+    TweenChannel Channel() const override { return TweenChannel::Position; }
 };
 
 }  // namespace torvane

@@ -30,7 +30,8 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, TextureCache& textures, Tex
     : renderer_(renderer),
       textures_(textures),
       texts_(texts),
-      streams_(std::make_unique<StreamingTextures>(renderer)) {}
+      streams_(std::make_unique<StreamingTextures>(renderer)),
+      grey_(renderer) {}
 
 SceneRenderer::~SceneRenderer() { ReleaseKept(); }
 
@@ -42,24 +43,41 @@ void SceneRenderer::SetFrameKeeping(FrameKeeping keeping) {
 void SceneRenderer::ReleaseKept() {
     if (kept_) SDL_DestroyTexture(kept_);
     kept_ = nullptr;
+    textureWidth_ = textureHeight_ = 0;
     keptWidth_ = keptHeight_ = 0;
     keptValid_ = false;
 }
 
+namespace {
+
+// The kept texture grows in steps of this many pixels, so a window resized pixel by pixel makes few.
+constexpr int kTextureStep = 256;
+
+int GrownTo(int needed, int limit) {
+    int grown = (needed + kTextureStep - 1) / kTextureStep * kTextureStep;
+    return limit > 0 ? std::max(needed, std::min(grown, limit)) : grown;
+}
+
+}  // namespace
+
+// A texture at least this big. The largest one made is kept and drawn into at its top left: a GL
+// driver does not give a freed texture's memory back, so one per window size would grow for ever.
 bool SceneRenderer::KeepTextureOfSize(int width, int height) {
-    if (kept_ && keptWidth_ == width && keptHeight_ == height) return true;
-    ReleaseKept();
+    if (kept_ && textureWidth_ >= width && textureHeight_ >= height) return true;
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer_, &info) != 0 || !(info.flags & SDL_RENDERER_TARGETTEXTURE)) return false;
-    kept_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    int w = std::max(textureWidth_, GrownTo(width, info.max_texture_width));
+    int h = std::max(textureHeight_, GrownTo(height, info.max_texture_height));
+    ReleaseKept();
+    kept_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     if (!kept_) {
-        Log::Error("render", "no {}x{} texture to keep the frame in ({}); painting every frame whole", width, height,
+        Log::Error("render", "no {}x{} texture to keep the frame in ({}); painting every frame whole", w, h,
                    SDL_GetError());
         keeping_ = FrameKeeping::None;
         return false;
     }
     SDL_SetTextureBlendMode(kept_, SDL_BLENDMODE_NONE);
-    keptWidth_ = width, keptHeight_ = height;
+    textureWidth_ = w, textureHeight_ = h;
     return true;
 }
 
@@ -76,13 +94,14 @@ bool SceneRenderer::Render(World& world, bool always) {
     texts_.EndFrame();
     textures_.EndFrame();
     streams_->EndFrame();
+    grey_.EndFrame();
     const SDL_Rect screen{0, 0, outW, outH};
     changed_.clear();
     repaintedPixels_ = 0;
 
     if (keeping_ == FrameKeeping::Texture && !KeepTextureOfSize(outW, outH)) keeping_ = FrameKeeping::None;
-    if (keeping_ == FrameKeeping::Output && (keptWidth_ != outW || keptHeight_ != outH)) {
-        keptWidth_ = outW, keptHeight_ = outH;  // a resized output lost its pixels
+    if (keptWidth_ != outW || keptHeight_ != outH) {
+        keptWidth_ = outW, keptHeight_ = outH;  // the kept frame is of another size
         keptValid_ = false;
     }
     SDL_Color bg = ToSdl(background);
@@ -110,7 +129,7 @@ bool SceneRenderer::Render(World& world, bool always) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     if (kept_) {
         SDL_SetRenderTarget(renderer_, nullptr);
-        SDL_RenderCopy(renderer_, kept_, nullptr, nullptr);
+        SDL_RenderCopy(renderer_, kept_, &screen, nullptr);
         changed_.push_back(screen);
     } else {
         changed_ = always ? std::vector<SDL_Rect>{screen} : std::move(damage);
@@ -158,8 +177,13 @@ void SceneRenderer::CollectNode(Node& node, const Mapping& map) {
     for (const auto& child : node.Children()) CollectNode(*child, map);
 }
 
+void SceneRenderer::MakeGrey(DrawCommand& command) {
+    command.color = GreyTextures::Grey(command.color);
+    if (command.texture) command.texture = grey_.For(command.texture);
+}
+
 void SceneRenderer::CollectPicture(const void* source, const std::string& sprite, SDL_FRect box, Color color,
-                                   bool preserveAspect, bool flipX, bool flipY) {
+                                   bool preserveAspect, bool flipX, bool flipY, bool grey) {
     if (color.a <= 0 || box.w <= 0 || box.h <= 0) return;
     DrawCommand command;
     command.source = source;
@@ -167,6 +191,7 @@ void SceneRenderer::CollectPicture(const void* source, const std::string& sprite
     if (sprite.empty()) {
         command.box = box;
         command.blend = SDL_BLENDMODE_BLEND;
+        if (grey) MakeGrey(command);
         frame_.push_back(command);
         return;
     }
@@ -201,6 +226,7 @@ void SceneRenderer::CollectPicture(const void* source, const std::string& sprite
     command.box = box;
     command.blend = tex->opaque && color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     command.flip = static_cast<SDL_RendererFlip>((flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0));
+    if (grey) MakeGrey(command);
     frame_.push_back(command);
 }
 
@@ -218,7 +244,9 @@ void SceneRenderer::CollectImage(Image& image, Node& node, const Mapping& map) {
     if (!rect) return;
     Rect r = rect->WorldRect();
     SDL_FRect box = ToScreen(r.x, r.y, r.x + r.width, r.y + r.height, map);
-    CollectPicture(&image, image.sprite, box, image.color, image.preserveAspect, r.width < 0, r.height < 0);
+    if (image.sprite.empty() && !image.plainFill) return;  // a card without a face shows none
+    CollectPicture(&image, image.sprite, box, image.color, image.preserveAspect, r.width < 0, r.height < 0,
+                   image.material && image.material->IsGrey());
 }
 
 void SceneRenderer::CollectRawImage(RawImage& image, Node& node, const Mapping& map) {
@@ -263,7 +291,9 @@ void SceneRenderer::CollectText(Text& text, Node& node, const Mapping& map) {
     }
     DrawCommand command;
     command.source = &text;
-    if (texts_.Prepare(text.text, style, box, command)) frame_.push_back(command);
+    if (!texts_.Prepare(text.text, style, box, command)) return;
+    if (text.material && text.material->IsGrey()) MakeGrey(command);
+    frame_.push_back(command);
 }
 
 void SceneRenderer::CollectWorldText(const TextRenderer& text, Node& node, const Mapping& map) {

@@ -2,8 +2,9 @@
 // their parent and siblings in order, so a later sibling covers an earlier one; an inactive object
 // hides its whole subtree. Drawn: SpriteRenderer (centred on the object, sized in its local units),
 // Image (its picture stretched over, or fitted inside, its RectTransform rectangle; a plain rectangle
-// of its colour without a picture), RawImage (a video's frame, the same way) and Text / TextRenderer.
-// World positions and scales go through the world's OrthoCamera to pixels; SDL's y grows downward, the
+// of its colour when made as a fill, nothing when it has no picture), RawImage (a video's frame, the
+// same way) and Text / TextRenderer; an Image or Text with the grey material is drawn in greys. World
+// positions and scales go through the world's OrthoCamera to pixels; SDL's y grows downward, the
 // camera's upward.
 //
 // The frame is kept between renders and only the regions where the drawing commands changed are
@@ -18,6 +19,7 @@
 
 #include "engine/Renderers.h"
 #include "platform/sdl/DrawCommand.h"
+#include "platform/sdl/GreyTextures.h"
 
 #include <SDL.h>
 
@@ -66,6 +68,8 @@ class SceneRenderer {
     void Invalidate() { keptValid_ = false; }
     // Output pixels painted by the last render (each damaged region counts once).
     std::int64_t RepaintedPixels() const { return repaintedPixels_; }
+    // Width and height of the texture the frame is kept in (0 x 0 without one).
+    SDL_Point KeptTextureSize() const { return {textureWidth_, textureHeight_}; }
 
   private:
     struct Mapping {
@@ -82,7 +86,9 @@ class SceneRenderer {
     void CollectRawImage(RawImage& image, Node& node, const Mapping& map);
     void CollectWorldText(const TextRenderer& text, Node& node, const Mapping& map);
     void CollectPicture(const void* source, const std::string& sprite, SDL_FRect box, Color color,
-                        bool preserveAspect, bool flipX, bool flipY);
+                        bool preserveAspect, bool flipX, bool flipY, bool grey = false);
+    // The command drawn with the grey material: its texture and colour as luminance.
+    void MakeGrey(DrawCommand& command);
     static SDL_FRect ToScreen(float minX, float minY, float maxX, float maxY, const Mapping& map);
 
     bool KeepTextureOfSize(int width, int height);
@@ -93,12 +99,14 @@ class SceneRenderer {
     TextureCache& textures_;
     TextPainter& texts_;
     std::unique_ptr<StreamingTextures> streams_;
+    GreyTextures grey_;
     std::vector<DrawCommand> frame_;  // being collected
     std::vector<DrawCommand> shown_;  // what the kept frame shows
     std::vector<SDL_Rect> changed_;
     SDL_Color paintedBackground_{};
     SDL_Texture* kept_ = nullptr;
     int keptWidth_ = 0, keptHeight_ = 0;  // of the kept frame, on the output or in `kept_`
+    int textureWidth_ = 0, textureHeight_ = 0;  // of `kept_`, which may be larger than the frame
     bool keptValid_ = false;
     FrameKeeping keeping_ = FrameKeeping::Texture;
     std::int64_t repaintedPixels_ = 0;

@@ -17,6 +17,14 @@ namespace {
 constexpr int kSmallestBucket = 16;
 constexpr int kLargestBucket = 4096;
 constexpr int kStepsPerDoubling = 4;
+// The SVG rasteriser's time grows with the square of a picture's crossing edges (a stroked path of
+// 2000 points takes half a second, one of 10000 half a minute) and it runs in the frame: a picture
+// beyond these bounds is refused instead. Our richest picture has about 730 numbers.
+constexpr std::size_t kMaxSvgBytes = 64 * 1024;
+constexpr int kMaxSvgNumbers = 2048;
+// About four 1080 x 1920 screens; a raster beyond it (a picture of extreme proportions drawn at any
+// width) is refused rather than given gigabytes.
+constexpr std::int64_t kMaxRasterPixels = 8 << 20;
 
 }  // namespace
 
@@ -70,11 +78,24 @@ float SvgAspect(const std::string& svg) {
         return root.substr(at, root.find('"', at) - at);
     };
     float w = std::strtof(attribute("width").c_str(), nullptr), h = std::strtof(attribute("height").c_str(), nullptr);
-    if (w > 0 && h > 0) return w / h;
+    auto sized = [](float a, float b) { return a > 0 && b > 0 && std::isfinite(a / b) && a / b > 0; };
+    if (sized(w, h)) return w / h;
     float x = 0, y = 0;
     std::istringstream box(attribute("viewBox"));
-    if (box >> x >> y >> w >> h && w > 0 && h > 0) return w / h;
+    if (box >> x >> y >> w >> h && sized(w, h)) return w / h;
     return 0;
+}
+
+// How many numbers (coordinates, sizes) an SVG's text holds: a bound on its points and shapes.
+int CountNumbers(const std::string& svg) {
+    int numbers = 0;
+    bool inNumber = false;
+    for (char c : svg) {
+        bool digit = c >= '0' && c <= '9';
+        if (digit && !inNumber) ++numbers;
+        inNumber = digit || (inNumber && c == '.');
+    }
+    return numbers;
 }
 
 }  // namespace
@@ -99,11 +120,23 @@ TextureCache::Source* TextureCache::Find(const std::string& sprite) {
     std::filesystem::path svg = assets_ / (sprite + ".svg");
     std::filesystem::path png = assets_ / (sprite + ".png");
     Source source;
+    std::error_code noSize;
+    if (std::uintmax_t size = std::filesystem::file_size(svg, noSize); !noSize && size > kMaxSvgBytes) {
+        Log::Error("render", "picture {} refused: {} bytes, more than {}", sprite, size, kMaxSvgBytes);
+        missing_.insert(sprite);
+        return nullptr;
+    }
     if (std::ifstream in{svg, std::ios::binary}) {
         std::ostringstream bytes;
         bytes << in.rdbuf();
         source.svg = true;
         source.bytes = bytes.str();
+        if (int numbers = CountNumbers(source.bytes); numbers > kMaxSvgNumbers) {
+            Log::Error("render", "picture {} refused: {} numbers, more than {} can be drawn in time", sprite,
+                       numbers, kMaxSvgNumbers);
+            missing_.insert(sprite);
+            return nullptr;
+        }
         source.aspect = SvgAspect(source.bytes);
     } else if (SDL_Surface* bitmap = IMG_Load(png.string().c_str())) {
         source.fixed = Upload(bitmap);
@@ -151,8 +184,19 @@ const SpriteTexture* TextureCache::Raster(const std::string& sprite, const Sourc
         it->second.lastUsed = frame_;
         return it->second.texture ? &it->second : nullptr;
     }
+    // The size it will have, known before rasterising from the proportions the SVG declares.
+    double expectedHeight = height > 0 ? height : source.aspect > 0 ? std::round(width / source.aspect) : 0;
+    if (expectedHeight > kLargestBucket || width * expectedHeight > double(kMaxRasterPixels)) {
+        if (refused_.insert(sprite).second)
+            Log::Error("render", "picture {} refused at {}x{:.0f} pixels: larger than {} pixels", sprite,
+                       width, expectedHeight, kMaxRasterPixels);
+        rasters_.emplace(key, SpriteTexture{});
+        return nullptr;
+    }
+    // Fitted inside a bounded box, so a picture whose proportions were not declared stays bounded too.
+    int boundHeight = static_cast<int>(std::min<std::int64_t>(kLargestBucket, kMaxRasterPixels / width));
     SDL_RWops* rw = SDL_RWFromConstMem(source.bytes.data(), static_cast<int>(source.bytes.size()));
-    SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, width, 0) : nullptr;
+    SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, width, boundHeight) : nullptr;
     if (rw) SDL_RWclose(rw);
     ++rasterCount_;
     if (surface && height > 0 && surface->h != height) {

@@ -2,7 +2,8 @@
 // the assets folder ("UI/Art/Card/Coin3" is assets/UI/Art/Card/Coin3.svg, a .png is tried second).
 // An SVG is rasterised at the width it is drawn, rounded up to the next of a ladder of sizes about 19%
 // apart, so a card scaled by a tween reuses one raster for many frames while staying sharp; a texture
-// is kept per (path, size). A missing or broken picture is logged once and then drawn as nothing.
+// is kept per (path, size). A missing or broken picture is logged once and then drawn as nothing, and
+// so is one too complex to rasterise in a frame or a raster larger than a few screens.
 // Rasters beyond a memory budget are freed, those unused longest first, once they have not been drawn
 // for kKeepFrames frames: a texture of the frame on screen, or of the one before, is never freed.
 #pragma once
@@ -79,6 +80,7 @@ class TextureCache {
     std::filesystem::path assets_;
     std::unordered_map<std::string, Source> sources_;
     std::unordered_set<std::string> missing_;
+    std::unordered_set<std::string> refused_;                             // at some size: logged once
     std::map<std::tuple<std::string, int, int>, SpriteTexture> rasters_;  // (path, width, height or 0)
     int rasterCount_ = 0;
     bool exactSizes_ = false;

@@ -156,7 +156,10 @@ GameWindow::Events GameWindow::PumpEvents(World& world, int waitMilliseconds) {
     return events;
 }
 
-bool GameWindow::Draw(World& world, bool always) { return scene_->Render(world, always); }
+bool GameWindow::Draw(World& world, bool always) {
+    if (presenter_->BeginFrame()) scene_->Invalidate();
+    return scene_->Render(world, always);
+}
 
 void GameWindow::FitTextureBudget() {
     // Pictures grow with the window: room for about eight screenfuls of rasters.

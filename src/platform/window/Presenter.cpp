@@ -43,6 +43,8 @@ class WindowSurfacePresenter final : public Presenter {
 using GetCurrentDrawableFn = unsigned long (*)();
 using QueryExtensionsStringFn = const char* (*)(Display*, int);
 using CopySubBufferFn = void (*)(Display*, unsigned long, int, int, int, int);
+using GetGeometryFn = int (*)(Display*, Drawable, Window*, int*, int*, unsigned int*, unsigned int*,
+                              unsigned int*, unsigned int*);
 
 class GlxSubBufferPresenter final : public Presenter {
   public:
@@ -62,22 +64,74 @@ class GlxSubBufferPresenter final : public Presenter {
         const char* names = extensions(display, DefaultScreen(display));
         unsigned long current = drawable();
         if (!names || !HasExtension(names, "GLX_MESA_copy_sub_buffer") || current == 0) return nullptr;
-        return std::unique_ptr<Presenter>(new GlxSubBufferPresenter(renderer, display, current, copy));
+        // SDL's X11 driver has loaded Xlib already.
+        void* xlib = SDL_LoadObject("libX11.so.6");
+        auto geometry =
+            xlib ? reinterpret_cast<GetGeometryFn>(SDL_LoadFunction(xlib, "XGetGeometry")) : nullptr;
+        if (!geometry) {
+            if (xlib) SDL_UnloadObject(xlib);
+            return nullptr;
+        }
+        return std::unique_ptr<Presenter>(
+            new GlxSubBufferPresenter(renderer, display, current, copy, xlib, geometry));
     }
 
     bool KeepsOutput() const override { return true; }
-    void Present(const std::vector<SDL_Rect>& regions) override {
-        SDL_RenderFlush(renderer_);
+    // Mesa's software GLX takes the window's size at the server only at the first drawing after a
+    // swap, and keeps its back buffer at that size until the next swap; copying a region beyond it
+    // is an X error that ends the game. So a window whose size changed is swapped before it is drawn,
+    // and its buffer's size is known once the server's size stayed the same across that drawing;
+    // until then frames are shown by swapping, which is safe at any size.
+    bool BeginFrame() override {
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(renderer_, &w, &h);
-        // GL counts rows from the bottom.
-        for (const SDL_Rect& r : regions) copy_(display_, drawable_, r.x, h - r.y - r.h, r.w, r.h);
+        if (w == swapped_.w && h == swapped_.h && buffer_.w > 0) return false;
+        SDL_RenderPresent(renderer_);
+        swapped_ = {0, 0, w, h};
+        buffer_ = {};
+        beforeDrawing_ = ServerSize();
+        return true;
+    }
+    void Present(const std::vector<SDL_Rect>& regions) override {
+        SDL_RenderFlush(renderer_);  // the drawing happens here
+        if (beforeDrawing_.w > 0) {
+            SDL_Rect after = ServerSize();
+            if (after.w == beforeDrawing_.w && after.h == beforeDrawing_.h) buffer_ = after;
+            beforeDrawing_ = {};
+        }
+        if (buffer_.w <= 0) {
+            SDL_RenderPresent(renderer_);
+            return;
+        }
+        int h = swapped_.h;
+        for (const SDL_Rect& r : regions) {
+            // GL counts rows from the bottom of the output, which lies on the bottom of the buffer.
+            int left = std::max(r.x, 0), right = std::min(r.x + r.w, buffer_.w);
+            int bottom = std::max(h - r.y - r.h, 0), top = std::min(h - r.y, buffer_.h);
+            if (right > left && top > bottom)
+                copy_(display_, drawable_, left, bottom, right - left, top - bottom);
+        }
     }
     const char* Name() const override { return "GLX sub-buffer copy"; }
+    ~GlxSubBufferPresenter() override { SDL_UnloadObject(xlib_); }
 
   private:
-    GlxSubBufferPresenter(SDL_Renderer* renderer, Display* display, unsigned long drawable, CopySubBufferFn copy)
-        : renderer_(renderer), display_(display), drawable_(drawable), copy_(copy) {}
+    SDL_Rect ServerSize() const {
+        Window root = 0;
+        int x = 0, y = 0;
+        unsigned int w = 0, h = 0, border = 0, depth = 0;
+        if (!geometry_(display_, drawable_, &root, &x, &y, &w, &h, &border, &depth)) return {};
+        return {0, 0, static_cast<int>(w), static_cast<int>(h)};
+    }
+
+    GlxSubBufferPresenter(SDL_Renderer* renderer, Display* display, unsigned long drawable,
+                          CopySubBufferFn copy, void* xlib, GetGeometryFn geometry)
+        : renderer_(renderer),
+          display_(display),
+          drawable_(drawable),
+          copy_(copy),
+          xlib_(xlib),
+          geometry_(geometry) {}
 
     static bool HasExtension(const char* names, const char* wanted) {
         std::size_t n = std::strlen(wanted);
@@ -90,6 +144,11 @@ class GlxSubBufferPresenter final : public Presenter {
     Display* display_;
     unsigned long drawable_;
     CopySubBufferFn copy_;
+    void* xlib_;
+    GetGeometryFn geometry_;
+    SDL_Rect swapped_{};        // the output's size at the last swap
+    SDL_Rect buffer_{};         // the back buffer's size since, once known
+    SDL_Rect beforeDrawing_{};  // the server's size before the first drawing after the swap
 };
 #endif
 

@@ -21,6 +21,9 @@ class Presenter {
 
     // The output's pixels survive a present, so a frame need only be painted where it changed.
     virtual bool KeepsOutput() const = 0;
+    // Called before a frame is drawn; true when the output's pixels were lost meanwhile (the next
+    // frame must then be painted whole).
+    virtual bool BeginFrame() { return false; }
     // Shows the output; a presenter that keeps it may show only `regions` (output pixels, y down).
     virtual void Present(const std::vector<SDL_Rect>& regions) = 0;
     // For the log and the benchmarks.

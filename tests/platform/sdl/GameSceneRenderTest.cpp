@@ -1,5 +1,5 @@
 // The real game scene drawn once after the deal, at a phone's 540 x 960, as the windowed game will
-// draw it. The picture is kept under /tmp for a person to look at.
+// draw it. The picture is kept in the build tree (test-output/) for a person to look at.
 #include "app/GameScene.h"
 #include "board/Board.h"
 #include "board/EmptyCard.h"
@@ -19,6 +19,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <system_error>
 
 namespace torvane {
 namespace {
@@ -63,7 +66,12 @@ TEST(GameSceneRender, DealtBoardShowsItsCardsOnTheTray) {
         test::SoftwareCanvas canvas(kWidth, kHeight);
         SDL_Renderer* renderer = canvas.renderer;
         canvas.scene->Render(world);
-        ASSERT_TRUE(Screenshot::SavePng(renderer, "/tmp/torvane_game_scene_540x960.png"));
+        std::filesystem::path folder = std::filesystem::path(TORVANE_BINARY_DIR) / "test-output";
+        std::error_code madeError;
+        std::filesystem::create_directories(folder, madeError);
+        ASSERT_FALSE(madeError) << folder << ": " << madeError.message();
+        std::string png = (folder / "game_scene_540x960.png").string();
+        ASSERT_TRUE(Screenshot::SavePng(renderer, png)) << png << ": " << SDL_GetError();
         SurfacePtr frame = Screenshot::Capture(renderer);
         ASSERT_TRUE(frame);
 

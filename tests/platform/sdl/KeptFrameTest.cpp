@@ -46,8 +46,7 @@ TEST_P(KeptFrameTest, LooksExactlyLikeTheFramePaintedWhole) {
     Element("Face", {0, 0}, {24, 24}, &cardA).AddComponent<Image>("UI/Art/Card/Coin3").preserveAspect = true;
     Node& cardB = Element("CardB", {-10, 0}, {36, 42});
     cardB.AddComponent<Image>("UI/Art/Card/SpearBg");
-    auto& fill = Element("Fill", {50, 20}, {30, 20}).AddComponent<Image>();
-    fill.color = {0.2f, 0.8f, 0.3f, 0.6f};
+    auto& fill = Element("Fill", {50, 20}, {30, 20}).AddComponent<Image>(Color{0.2f, 0.8f, 0.3f, 0.6f});
     auto& label = Element("Label", {40, -25}, {100, 30}).AddComponent<Text>("Score 10", 16);
     label.alignment = TextAnchor::MiddleCenter;
     Node& spriteNode = world.CreateNode("Sprite");
@@ -96,8 +95,7 @@ TEST_P(KeptFrameTest, LooksExactlyLikeTheFramePaintedWhole) {
 
 TEST_P(KeptFrameTest, LostFrameIsPaintedWholeAgain) {
     scene->SetFrameKeeping(GetParam());
-    auto& fill = Element("Fill", {0, 0}, {40, 40}).AddComponent<Image>();
-    fill.color = {1, 0, 0, 1};
+    Element("Fill", {0, 0}, {40, 40}).AddComponent<Image>(Color{1, 0, 0, 1});
     scene->Render(world);
     SDL_FillRect(target, nullptr, 0);  // the output forgets everything
     scene->Invalidate();

@@ -21,9 +21,7 @@ class SceneRendererTest : public RenderFixture {
         return node;
     }
     Image& Filled(const char* name, Vec2 centre, Vec2 size, std::uint32_t rgb, Node* parent = nullptr) {
-        auto& image = Element(name, centre, size, parent).AddComponent<Image>();
-        image.color = ColorFromHex(rgb);
-        return image;
+        return Element(name, centre, size, parent).AddComponent<Image>(ColorFromHex(rgb));
     }
 };
 
@@ -83,6 +81,14 @@ TEST_F(SceneRendererTest, DisabledImageIsNotDrawn) {
     Filled("Off", {0, 0}, {20, 20}, 0xFF0000).SetEnabled(false);
     SurfacePtr frame = Frame();
     EXPECT_EQ(Ink(frame.get()), 0);
+}
+
+TEST_F(SceneRendererTest, ImageWithoutPictureDrawsNothingButAFillDraws) {
+    Filled("Red", {0, 0}, {40, 40}, 0xFF0000);
+    Element("NoPicture", {0, 0}, {20, 20}).AddComponent<Image>();  // white by default
+    SurfacePtr frame = Frame();
+    EXPECT_EQ(PixelAt(frame.get(), 100, 50), (Rgb{255, 0, 0}));
+    EXPECT_EQ(Ink(frame.get()), 40 * 40);
 }
 
 TEST_F(SceneRendererTest, TransparentColourBlendsOverWhatIsBelow) {
