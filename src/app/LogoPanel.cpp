@@ -25,7 +25,7 @@ void SplashVideo::Start() {
     canvas.AddComponent<GraphicRaycaster>();
     Node& white = world.CreateNode("White", &canvas);
     white.AddComponent<RectTransform>().Stretch();
-    white.AddComponent<Image>().raycastTarget = false;
+    white.AddComponent<Image>(Color{1, 1, 1, 1}).raycastTarget = false;
     Node& movie = world.CreateNode("Movie", &canvas);
     movie.AddComponent<RectTransform>().Stretch();
     movie.AddComponent<RawImage>().raycastTarget = true;  // a tap anywhere cancels

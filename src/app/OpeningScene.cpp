@@ -23,8 +23,8 @@ void BuildOpeningScene(Node& scene, const OpeningSceneSetup& setup) {
     canvas.AddComponent<GraphicRaycaster>();
     Node& background = world.CreateNode("BgImage", &canvas);
     background.AddComponent<RectTransform>().Stretch();
-    auto& bgImage = background.AddComponent<Image>();
-    bgImage.color = Color{0, 0, 0, 1};  // behind the clip's letterbox until it ends
+    // A fill: black behind the clip's letterbox until it ends.
+    auto& bgImage = background.AddComponent<Image>(Color{0, 0, 0, 1});
     bgImage.raycastTarget = false;
     manager.bgImage = &bgImage;
 

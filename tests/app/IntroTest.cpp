@@ -7,6 +7,7 @@
 #include "app/VideoPlayer.h"
 #include "engine/SceneManager.h"
 #include "engine/Singleton.h"
+#include "engine/ui/Image.h"
 #include "platform/TempFolder.h"
 #include "platform/ffmpeg/FfmpegVideo.h"
 #include "screens/StartUI.h"
@@ -64,6 +65,23 @@ TEST(IntroTest, TheMainSceneTakesOverOnlyAfterTheLastPicture) {
     EXPECT_EQ(VideoErrors(log), 0);
     EXPECT_EQ(f.world.Root().FindChild(Shell::kOpeningScene), nullptr)
         << "the opening scene was to be replaced";
+}
+
+TEST(IntroTest, TheBackdropFillsTheScreenBlackUntilTheClipEnds) {
+    ShellFixture f;
+    f.video.Add(ShellFixture::Clip(), ScriptedVideo::Evenly(10));
+    f.Launch();
+    f.world.StepFrames(3);
+    Image* backdrop = Singleton<HYKBManager>::Instance(f.world).bgImage;
+    ASSERT_NE(backdrop, nullptr);
+    // An image without a picture draws nothing unless it is a fill.
+    EXPECT_TRUE(backdrop->sprite.empty());
+    EXPECT_TRUE(backdrop->plainFill);
+    EXPECT_EQ(backdrop->color, (Color{0, 0, 0, 1}));
+    EXPECT_TRUE(Player(f.world).IsPlaying());
+    Player(f.world).Skip();
+    f.world.Step();
+    EXPECT_EQ(backdrop->color, (Color{1, 1, 1, 1})) << "white once the clip has ended";
 }
 
 TEST(IntroTest, AClipThatCannotPlayCountsAsEndedWithOneLogLine) {

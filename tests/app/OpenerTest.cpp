@@ -6,6 +6,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Singleton.h"
 #include "engine/World.h"
+#include "engine/ui/Image.h"
 #include "platform/RecordingAudio.h"
 #include "platform/ScriptedVideo.h"
 
@@ -44,6 +45,22 @@ TEST(OpenerTest, TheLogoGivesWayAfterItsTime) {
     EXPECT_EQ(o.Active(), "Logo");
     o.world.Step();
     EXPECT_EQ(o.Active(), "Next");
+}
+
+TEST(OpenerTest, TheSplashClipPlaysOnAWhiteFill) {
+    Openers o;
+    o.video.Add("splash.webm", ScriptedVideo::Evenly(30));
+    ASSERT_TRUE(o.scenes.LoadScene("Splash"));
+    o.world.StepFrames(2);
+    Node* white = o.scenes.ActiveScene()->FindChild("Splash");
+    white = white ? white->FindChild("SplashCanvas") : nullptr;
+    white = white ? white->FindChild("White") : nullptr;
+    ASSERT_NE(white, nullptr);
+    auto* image = white->GetComponent<Image>();
+    ASSERT_NE(image, nullptr);
+    // Without a picture, only a fill draws anything.
+    EXPECT_TRUE(image->plainFill);
+    EXPECT_EQ(image->color, (Color{1, 1, 1, 1}));
 }
 
 TEST(OpenerTest, TheSplashClipPlaysToItsEndOrUntilATap) {
