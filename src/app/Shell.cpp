@@ -33,7 +33,7 @@ Shell::Shell(World& world, ShellSetup setup) : world_(world), setup_(std::move(s
     opening.main.keepLog = setup_.keepLog;
     opening.video = setup_.video;
     opening.audio = setup_.game.audio;
-    opening.introClip = setup_.assetsFolder / s.introVideo;
+    opening.introClip = IntroClip();
 
     SceneManager& scenes = Singleton<SceneManager>::Instance(world_);
     scenes.Register(kOpeningScene, [opening](Node& root) { BuildOpeningScene(root, opening); });
@@ -54,6 +54,8 @@ const GameScene* Shell::Game() const {
     Node* root = mainRoot_.Get();
     return root && Singleton<SceneManager>::Instance(world_).ActiveScene() == root ? &game_ : nullptr;
 }
+
+std::filesystem::path Shell::IntroClip() const { return setup_.assetsFolder / setup_.settings.introVideo; }
 
 bool Shell::IntroPlaying() const {
     VideoPlayer* player = Singleton<HYKBManager>::Instance(world_).videoPlayer;

@@ -42,6 +42,8 @@ class Shell {
     // The main scene once it is the active scene, else nullptr.
     const GameScene* Game() const;
     bool IntroPlaying() const;
+    // The intro clip the opening scene plays (its sound track is made into a clip under this name).
+    std::filesystem::path IntroClip() const;
     void SkipIntro();
     // The application quits.
     void Quit();

@@ -94,6 +94,8 @@ SimGame::SimGame(RandomSource& random, std::unique_ptr<Prefs> prefs, const SimSe
 
 SimGame::~SimGame() = default;
 
+std::filesystem::path SimGame::IntroClip() const { return shell_->IntroClip(); }
+
 Board& SimGame::GetBoard() { return *scene_.playUI->board; }
 
 void SimGame::StartRun() {

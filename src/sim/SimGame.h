@@ -77,6 +77,8 @@ public:
     World& GetWorld() { return world_; }
     Board& GetBoard();
     const GameScene& Scene() const { return scene_; }
+    // The intro clip the opening scene played (or skipped).
+    std::filesystem::path IntroClip() const;
 
     // Starts a run as the start screen's play button does once the tutorial has been seen.
     void StartRun();
