@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # The windowed game's benchmarks under Xvfb, each run several times, medians printed:
 #   frame time while the board moves (step + draw + present): GL at 1080 x 1920, software at 540 x 960;
-#   start-up, from before the process starts to the first presented frame (GL, 540 x 960);
+#   the intro (decoding and drawing its pictures while the game scene is built): median and slowest
+#   frame, GL and software at 540 x 960;
+#   start-up, from before the process starts to the first presented frame, the intro's first picture
+#   (GL, 540 x 960);
 #   CPU of the idle start screen over 10 s (GL);
 #   with --long: peak memory (VmHWM) of a 5-minute scripted session, GL and software.
 # Usage: bench/window_bench.sh [path/to/torvane] [--long] [-- extra game options, e.g. --whole-frames]
@@ -37,6 +40,16 @@ echo "GL 1080x1920 frame while moving, median of runs: $(sed -E 's/.*median ([0-
 for run in 1 2 3; do SDL_FRAMEBUFFER_ACCELERATION=0 autoplay 20 --software --window 540x960; done | tee "$work/sw" |
   sed 's/^/  software 540x960: /'
 echo "software 540x960 frame while moving, median of runs: $(sed -E 's/.*median ([0-9.]+) ms.*/\1/' "$work/sw" | median) ms"
+
+intro() {  # game options: prints the game's intro line
+  "$game" --autoplay 0.1 --seed 3 --data-dir "$(mktemp -d -p "$work")" "${extra[@]}" "$@" 2>/dev/null | grep '^intro:'
+}
+slowest() { sed -E 's/.*slowest ([0-9.]+) ms.*/\1/' | sort -n | tail -n 1; }
+for run in 1 2 3; do intro --window 540x960; done | tee "$work/intro-gl" | sed 's/^/  GL 540x960: /'
+echo "intro with the game scene building, GL 540x960: slowest frame of 3 runs $(slowest <"$work/intro-gl") ms"
+for run in 1 2 3; do SDL_FRAMEBUFFER_ACCELERATION=0 intro --software --window 540x960; done | tee "$work/intro-sw" |
+  sed 's/^/  software 540x960: /'
+echo "intro with the game scene building, software 540x960: slowest frame of 3 runs $(slowest <"$work/intro-sw") ms"
 
 for run in $(seq 8); do
   before=$(date +%s%3N)

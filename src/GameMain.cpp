@@ -3,6 +3,8 @@
 #include "app/DeveloperKeys.h"
 #include "app/GameScene.h"
 #include "app/ScreenshotFiles.h"
+#include "app/Shell.h"
+#include "app/ShellSettings.h"
 #include "board/Board.h"
 #include "engine/Expire.h"
 #include "engine/Log.h"
@@ -15,7 +17,9 @@
 #include "platform/OpenPrefs.h"
 #include "platform/Prefs.h"
 #include "platform/SdlBrowser.h"
+#include "platform/ffmpeg/FfmpegVideo.h"
 #include "platform/window/GameWindow.h"
+#include "platform/window/SdlDeviceSettings.h"
 #include "progress/GameCtrl.h"
 #include "screens/PlayUI.h"
 #include "sim/AutoPlayer.h"
@@ -56,17 +60,28 @@ bool ClaimDataFolder(const std::filesystem::path& data, std::unique_ptr<DataFold
 }  // namespace
 
 // Frame times of an autoplay session, for the benchmarks: medians of the frames in which the board
-// was moving, and the time from start-up to the first frame on screen.
+// was moving, the frames of the intro (with the game scene being built beside it), and the time from
+// start-up to the first frame on screen (the intro's first picture).
 struct FrameStats {
     std::vector<double> moving;  // milliseconds of step + draw + present
+    std::vector<double> intro;   // the same, while the intro played
     double firstFrame = -1;
     std::int64_t firstFrameUnixMs = 0;  // for timing from outside, from before the process started
     void Print(int moves) const {
-        std::vector<double> sorted = moving;
-        std::sort(sorted.begin(), sorted.end());
-        auto at = [&](double q) { return sorted.empty() ? 0.0 : sorted[static_cast<std::size_t>(q * (sorted.size() - 1))]; };
-        fmt::print("autoplay: {} moves, {} frames while moving, median {:.2f} ms, p90 {:.2f} ms, first frame after {:.0f} ms (unix ms {})\n",
-                   moves, sorted.size(), at(0.5), at(0.9), firstFrame, firstFrameUnixMs);
+        auto sortedOf = [](std::vector<double> v) {
+            std::sort(v.begin(), v.end());
+            return v;
+        };
+        auto at = [](const std::vector<double>& sorted, double q) {
+            return sorted.empty() ? 0.0 : sorted[static_cast<std::size_t>(q * (sorted.size() - 1))];
+        };
+        std::vector<double> m = sortedOf(moving), i = sortedOf(intro);
+        fmt::print(
+            "autoplay: {} moves, {} frames while moving, median {:.2f} ms, p90 {:.2f} ms, first frame after "
+            "{:.0f} ms (unix ms {})\n",
+            moves, m.size(), at(m, 0.5), at(m, 0.9), firstFrame, firstFrameUnixMs);
+        fmt::print("intro: {} frames, median {:.2f} ms, slowest {:.2f} ms\n", i.size(), at(i, 0.5),
+                   i.empty() ? 0.0 : i.back());
     }
 };
 
@@ -103,46 +118,71 @@ int RunGame(const GameOptions& options) {
     Vec2 size = window->PixelSize();
     world.Camera().SetScreenSize(size.x, size.y);
 
-    GameSceneOptions scene;
-    scene.prefs = prefs.get();
-    scene.audio = audio.get();
-    scene.locale = &locale;
-    scene.languageOverride = options.language;
-    scene.assetsFolder = assets.string();
-    scene.showVersion = TORVANE_VERSION_TEXT;
-    scene.browser = &browser;
-    scene.glyphLayout = &window->Glyphs();
-    GameScene game = BuildGameScene(world, scene);
+    SdlDeviceSettings device;
+    FfmpegVideo video;
+    ShellSetup shellSetup;
+    shellSetup.settings = LoadShellSettings(assets / kSettingsFile);
+    shellSetup.settings.isDebug = shellSetup.settings.isDebug || options.debug;
+    shellSetup.signingText = LoadStoreSigningText(data);
+    shellSetup.device = &device;
+    shellSetup.video = &video;
+    shellSetup.assetsFolder = assets;
+    shellSetup.game.prefs = prefs.get();
+    shellSetup.game.audio = audio.get();
+    shellSetup.game.locale = &locale;
+    shellSetup.game.languageOverride = options.language;
+    shellSetup.game.assetsFolder = assets.string();
+    shellSetup.game.browser = &browser;
+    shellSetup.game.documents = {shellSetup.settings.privacyUrl, shellSetup.settings.userAgreementUrl};
+    shellSetup.game.glyphLayout = &window->Glyphs();
+    shellSetup.keepLog = options.log;
+    const bool debug = shellSetup.settings.isDebug;
+    Shell shell(world, std::move(shellSetup));
+    // The game scene exists once it has taken over from the opening scene.
+    const GameScene* game = nullptr;
     std::unique_ptr<AutoPlayer> autoplayer;
-    if (options.autoplaySeconds > 0) autoplayer = std::make_unique<AutoPlayer>(world, game, options.seed >= 0 ? options.seed : 1);
-    DeveloperKeys developerKeys(game, options.debug);
+    std::unique_ptr<DeveloperKeys> developerKeys;
     FrameStats stats;
 
     // Time is given to the world in fixed frames; real time only decides how many. After a stall
     // (a dragged window, a breakpoint) the game goes on from where it was instead of catching up.
     constexpr Clock::duration kFrame = std::chrono::duration_cast<Clock::duration>(std::chrono::microseconds(1'000'000 / kFramesPerSecond));
     constexpr Clock::duration kMaxCatchUp = 4 * kFrame;
+    world.Step();  // the first frame: the opening's objects start and the intro's first picture is up
     auto last = Clock::now();
     Clock::duration owed{};
     bool dirty = true;
     for (;;) {
         if (autoplayer && std::chrono::duration<double>(Clock::now() - launched).count() > options.autoplaySeconds) break;
         auto frameStart = Clock::now();
-        bool boardMoving = game.playUI->board->bState == BoardState::Porcessing;
-        bool busy = Animating(world) || autoplayer;
+        if (!game && (game = shell.Game())) {
+            Vec2 pixels = window->PixelSize();
+            FitSceneToScreen(world, pixels.x, pixels.y);  // the window may have changed during the intro
+            if (options.autoplaySeconds > 0)
+                autoplayer = std::make_unique<AutoPlayer>(world, *game, options.seed >= 0 ? options.seed : 1);
+            developerKeys = std::make_unique<DeveloperKeys>(*game, debug);
+        }
+        bool boardMoving = game && game->playUI->board->bState == BoardState::Porcessing;
+        bool intro = shell.IntroPlaying();
+        bool busy = Animating(world) || autoplayer || !game;  // the opening always moves on
         GameWindow::Events events = window->PumpEvents(world, busy || dirty ? 0 : 500);
         if (events.quit) break;
         if (events.resized) {
             Vec2 pixels = window->PixelSize();
-            FitSceneToScreen(world, pixels.x, pixels.y);
+            if (game)
+                FitSceneToScreen(world, pixels.x, pixels.y);
+            else
+                world.Camera().SetScreenSize(pixels.x, pixels.y);
         }
         dirty = dirty || events.resized || events.exposed || events.input;
         bool screenshot = false;
         for (Key key : events.keysDown) {
             if (key == Key::F12)
                 screenshot = true;
-            else
-                developerKeys.Press(key);
+            else if (intro)
+                shell.SkipIntro();  // any key skips the intro
+            else if (developerKeys)
+                developerKeys->Press(key);
         }
 
         auto now = Clock::now();
@@ -170,14 +210,16 @@ int RunGame(const GameOptions& options) {
                     stats.firstFrameUnixMs = std::chrono::duration_cast<std::chrono::milliseconds>(
                                                  std::chrono::system_clock::now().time_since_epoch()).count();
                 }
-                if (autoplayer && boardMoving)
-                    stats.moving.push_back(std::chrono::duration<double, std::milli>(Clock::now() - frameStart).count());
+                double ms = std::chrono::duration<double, std::milli>(Clock::now() - frameStart).count();
+                if (autoplayer && boardMoving) stats.moving.push_back(ms);
+                if (intro) stats.intro.push_back(ms);
             }
             dirty = false;
         }
         if (Animating(world)) std::this_thread::sleep_for(kFrame - owed);
     }
-    if (autoplayer) stats.Print(autoplayer->MovesStarted());
+    shell.Quit();
+    if (options.autoplaySeconds > 0) stats.Print(autoplayer ? autoplayer->MovesStarted() : 0);
     return 0;
 }
 

@@ -37,17 +37,18 @@ GameScene BuildGameScene(World& world, const GameSceneOptions& options) {
     texts.stringsFolder = (std::filesystem::path(options.assetsFolder) / "Strings").string();
     texts.locale = options.locale;
     texts.languageOverride = options.languageOverride;
-    auto& localization = world.CreateNode("Localization").AddComponent<Localization>(texts);
-    auto& sound = world.CreateNode("SoundManager").AddComponent<SoundManager>(*options.audio, prefs);
-    auto& icons = world.CreateNode("IconCtrl").AddComponent<IconCtrl>();
+    auto& localization = world.CreateNode("Localization", options.parent).AddComponent<Localization>(texts);
+    auto& sound =
+        world.CreateNode("SoundManager", options.parent).AddComponent<SoundManager>(*options.audio, prefs);
+    auto& icons = world.CreateNode("IconCtrl", options.parent).AddComponent<IconCtrl>();
     icons.UseGameArt();
-    auto& achievements = world.CreateNode("AchievementCtrl").AddComponent<AchievementCtrl>();
+    auto& achievements = world.CreateNode("AchievementCtrl", options.parent).AddComponent<AchievementCtrl>();
     achievements.Configure(prefs, [&localization](std::string_view key) { return localization.GetString(key); });
 
-    auto& camera = world.CreateNode("GameCamera").AddComponent<GameCamera>();
+    auto& camera = world.CreateNode("GameCamera", options.parent).AddComponent<GameCamera>();
     camera.curCamera = &world.Camera();
 
-    UIManager& ui = UIManager::CreateRootCanvas(world);
+    UIManager& ui = UIManager::CreateRootCanvas(world, options.parent);
     RegisterUiTemplates(world.Templates());
     world.Templates().Register(AchievementItem::kTemplate, AchievementItem::BuildTemplate);
     world.Templates().Register(CardCollectItem::kTemplate, CardCollectItem::BuildTemplate);
@@ -84,7 +85,7 @@ GameScene BuildGameScene(World& world, const GameSceneOptions& options) {
     scene.privacyUI->browser = options.browser;
     scene.privacyUI->documents = options.documents;
 
-    Node& controller = world.CreateNode("GameCtrl");
+    Node& controller = world.CreateNode("GameCtrl", options.parent);
     controller.SetActive(false);
     auto& game = controller.AddComponent<GameCtrl>();
     game.startUI = scene.startUI;

@@ -22,6 +22,7 @@ class RecordUI;
 class GameCtrl;
 class GameOverUI;
 class GuideUI;
+class Node;
 class PauseUI;
 class PlayUI;
 class Prefs;
@@ -39,6 +40,7 @@ struct GameSceneOptions {
     Browser* browser = nullptr;  // nullptr: documents are not opened (logged)
     DocumentAddresses documents;
     GlyphLayout* glyphLayout = nullptr;  // the window's text layout; nullptr estimates it
+    Node* parent = nullptr;  // the scene's root; nullptr: the world's root
 };
 
 struct GameScene {

@@ -12,6 +12,7 @@
 
 #include "platform/AudioClip.h"
 #include "platform/AudioVoice.h"
+#include "platform/PcmSound.h"
 
 namespace torvane {
 
@@ -22,6 +23,9 @@ class AudioOutput {
     // nullptr when there is no clip at `path` or it cannot be decoded; the backend logs a decoding
     // failure, a path with no file behind it is not an error.
     virtual std::shared_ptr<const AudioClip> LoadClip(std::string_view path) = 0;
+    // A clip made from samples already decoded (a video's sound track), named `path` for the logs;
+    // nullptr when the device cannot take them (logged) or has no sound at all.
+    virtual std::shared_ptr<const AudioClip> MakeClip(std::string path, const PcmSound& sound) = 0;
     // Never null: a device that runs out of real voices hands out silent ones.
     virtual std::unique_ptr<AudioVoice> CreateVoice() = 0;
 };

@@ -117,6 +117,10 @@ std::shared_ptr<const AudioClip> OpenAlAudio::LoadClip(std::string_view path) {
     return it->second;
 }
 
+std::shared_ptr<const AudioClip> OpenAlAudio::MakeClip(std::string path, const PcmSound& sound) {
+    return OpenAlClip::FromSamples(std::move(path), sound, alive);
+}
+
 std::unique_ptr<AudioVoice> OpenAlAudio::CreateVoice() {
     alGetError();
     ALuint source = 0;

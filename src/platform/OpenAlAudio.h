@@ -37,6 +37,7 @@ class OpenAlAudio : public AudioOutput {
     OpenAlAudio& operator=(const OpenAlAudio&) = delete;
 
     std::shared_ptr<const AudioClip> LoadClip(std::string_view path) override;
+    std::shared_ptr<const AudioClip> MakeClip(std::string path, const PcmSound& sound) override;
     std::unique_ptr<AudioVoice> CreateVoice() override;
 
     // Mixes the next out.size() / 2 frames of a loopback device into `out`, left and right

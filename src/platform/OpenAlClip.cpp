@@ -50,24 +50,40 @@ std::shared_ptr<const OpenAlClip> OpenAlClip::Load(std::string path, const std::
     }
     // Some encoders overstate the frame count in the header; keep what was really there.
     samples.resize(static_cast<std::size_t>(read * info.channels));
+    PcmSound pcm{info.samplerate, info.channels, std::move(samples)};
+    return FromSamples(std::move(path), pcm, std::move(deviceAlive));
+}
 
+std::shared_ptr<const OpenAlClip> OpenAlClip::FromSamples(std::string path, const PcmSound& sound,
+                                                          std::weak_ptr<const void> deviceAlive) {
+    if (sound.Empty()) return nullptr;
+    if (sound.channels != 1 && sound.channels != 2) {
+        Log::Error("audio", "{}: {} channels, only mono and stereo play", path, sound.channels);
+        return nullptr;
+    }
+    constexpr std::size_t kMaxSamples = std::numeric_limits<ALsizei>::max() / sizeof(short);
+    if (sound.samples.size() > kMaxSamples) {
+        Log::Error("audio", "{}: unusable length of {} samples", path, sound.samples.size());
+        return nullptr;
+    }
     alGetError();
     ALuint buffer = 0;
     alGenBuffers(1, &buffer);
     if (alGetError() != AL_NO_ERROR) {
-        Log::Error("audio", "{}: no OpenAL buffer left", file.string());
+        Log::Error("audio", "{}: no OpenAL buffer left", path);
         return nullptr;
     }
-    alBufferData(buffer, info.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
-                 static_cast<ALsizei>(samples.size() * sizeof(short)), info.samplerate);
+    alBufferData(buffer, sound.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, sound.samples.data(),
+                 static_cast<ALsizei>(sound.samples.size() * sizeof(short)), sound.sampleRate);
     if (ALenum error = alGetError(); error != AL_NO_ERROR) {
-        Log::Error("audio", "{}: OpenAL refused the samples ({} Hz): {}", file.string(), info.samplerate,
+        Log::Error("audio", "{}: OpenAL refused the samples ({} Hz): {}", path, sound.sampleRate,
                    alGetString(error));
         alDeleteBuffers(1, &buffer);
         return nullptr;
     }
-    return std::make_shared<const OpenAlClip>(std::move(path), buffer, read, info.samplerate, info.channels,
-                                              std::move(deviceAlive));
+    auto frames = static_cast<std::int64_t>(sound.samples.size() / static_cast<std::size_t>(sound.channels));
+    return std::make_shared<const OpenAlClip>(std::move(path), buffer, frames, sound.sampleRate,
+                                              sound.channels, std::move(deviceAlive));
 }
 
 OpenAlClip::OpenAlClip(std::string path, unsigned int buffer, std::int64_t frames, int sampleRate,

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/AudioClip.h"
+#include "platform/PcmSound.h"
 
 namespace torvane {
 
@@ -19,6 +20,9 @@ class OpenAlClip : public AudioClip {
     // cannot be decoded into a buffer (logged with the file and the reason).
     static std::shared_ptr<const OpenAlClip> Load(std::string path, const std::filesystem::path& file,
                                                   std::weak_ptr<const void> deviceAlive);
+    // The same from samples in memory; nullptr (logged) when OpenAL refuses them.
+    static std::shared_ptr<const OpenAlClip> FromSamples(std::string path, const PcmSound& sound,
+                                                         std::weak_ptr<const void> deviceAlive);
 
     OpenAlClip(std::string path, unsigned int buffer, std::int64_t frames, int sampleRate, int channels,
                std::weak_ptr<const void> deviceAlive);

@@ -15,6 +15,13 @@ std::shared_ptr<const AudioClip> RecordingAudio::LoadClip(std::string_view path)
     return it == clips.end() ? nullptr : it->second.clip;
 }
 
+std::shared_ptr<const AudioClip> RecordingAudio::MakeClip(std::string path, const PcmSound& sound) {
+    loads.push_back(path);
+    if (sound.Empty()) return nullptr;
+    AddClip(path, sound.Seconds());
+    return clips.find(path)->second.clip;
+}
+
 std::unique_ptr<AudioVoice> RecordingAudio::CreateVoice() {
     return std::make_unique<RecordingVoice>(*this);
 }

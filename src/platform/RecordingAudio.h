@@ -27,6 +27,8 @@ class RecordingAudio : public AudioOutput {
     void AddClip(std::string path, double seconds = kUntilEnded);
 
     std::shared_ptr<const AudioClip> LoadClip(std::string_view path) override;
+    // Made clips are listed in Loads() and play for the samples' length.
+    std::shared_ptr<const AudioClip> MakeClip(std::string path, const PcmSound& sound) override;
     std::unique_ptr<AudioVoice> CreateVoice() override;
 
     // Every playing voice plays `seconds` further.

@@ -10,6 +10,7 @@ namespace torvane {
 class SilentAudio : public AudioOutput {
   public:
     std::shared_ptr<const AudioClip> LoadClip(std::string_view path) override;
+    std::shared_ptr<const AudioClip> MakeClip(std::string path, const PcmSound& sound) override;
     std::unique_ptr<AudioVoice> CreateVoice() override;
 };
 

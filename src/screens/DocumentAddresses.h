@@ -8,8 +8,8 @@
 namespace torvane {
 
 struct DocumentAddresses {
-    std::string privacy = "https://torvane.example/privacy-policy";
-    std::string agreement = "https://torvane.example/user-agreement";
+    std::string privacy = "https://torvane.example/privacy.html";
+    std::string agreement = "https://torvane.example/agreement.html";
 };
 
 }  // namespace torvane

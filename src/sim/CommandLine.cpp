@@ -23,10 +23,12 @@ struct Subcommand {
 
 using SubcommandMaker = Subcommand (*)(CLI::App& driver, std::ostream& out, std::ostream& err);
 
-void AddDataOptions(CLI::App& command, std::string& dataDir, std::string& language) {
+void AddDataOptions(CLI::App& command, std::string& dataDir, std::string& language, bool& intro) {
     command.add_option("--data-dir", dataDir, "where prefs.sqlite is written")->type_name("DIR");
     command.add_option("--lang", language, "a string table: Chinese-S, Chinese-T, English")
         ->type_name("NAME");
+    command.add_flag_callback(
+        "--no-intro", [&intro] { intro = false; }, "skips the intro clip");
 }
 
 Subcommand AddReplay(CLI::App& driver, std::ostream& out, std::ostream& err) {
@@ -36,7 +38,7 @@ Subcommand AddReplay(CLI::App& driver, std::ostream& out, std::ostream& err) {
         ->required()
         ->type_name("DRAWS");
     command->add_option("--moves", options->movesPath, "one command a line")->required()->type_name("MOVES");
-    AddDataOptions(*command, options->dataDir, options->language);
+    AddDataOptions(*command, options->dataDir, options->language, options->intro);
     return {command, [options, &out, &err] { return RunReplay(*options, out, err); }};
 }
 
@@ -45,7 +47,7 @@ Subcommand AddPlay(CLI::App& driver, std::ostream& out, std::ostream& err) {
     CLI::App* command = driver.add_subcommand("play", "balance runs with a random policy");
     AddNumberOption(*command, "--games", options->games, "N", "how many runs", 0)->required();
     AddNumberOption(*command, "--seed", options->seed, "S", "the policy's and the game's generator");
-    AddDataOptions(*command, options->dataDir, options->language);
+    AddDataOptions(*command, options->dataDir, options->language, options->intro);
     return {command, [options, &out, &err] { return RunPlay(*options, out, err); }};
 }
 
@@ -53,7 +55,7 @@ Subcommand AddTutorial(CLI::App& driver, std::ostream& out, std::ostream& err) {
     auto options = std::make_shared<TutorialOptions>();
     CLI::App* command = driver.add_subcommand("tutorial", "plays the first-run tutorial");
     command->add_option("--moves", options->movesPath, "one command a line")->required()->type_name("MOVES");
-    AddDataOptions(*command, options->dataDir, options->language);
+    AddDataOptions(*command, options->dataDir, options->language, options->intro);
     return {command, [options, &out, &err] { return RunTutorial(*options, out, err); }};
 }
 

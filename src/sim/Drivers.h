@@ -5,7 +5,8 @@
 //   commands
 // Without --data-dir, replay and tutorial write the game's records to a new temporary folder, removed
 // at the end, and play keeps them in memory, so a driver never touches a player's records. --lang NAME picks
-// a string table; --log writes the game's log lines to stderr. Exit statuses of replay: 0 done, 2 a bad
+// a string table; --log writes the game's log lines to stderr. Every command goes through the opening
+// scene and its intro clip first; --no-intro skips the clip. Exit statuses of replay: 0 done, 2 a bad
 // command line or MOVES line, 3 a draw that does not fit, 4 a command not offered at that moment, 5 the game
 // did not come to rest; tutorial uses 0, 2, 4 and 5 the same way (at rest: the guided board Free, the start
 // button shown, or the tutorial hidden, within 60 s of game time).
@@ -23,6 +24,7 @@ struct ReplayOptions {
     std::string movesPath;
     std::string dataDir;  // empty: a temporary folder
     std::string language;  // --lang: a string table's name
+    bool intro = true;     // off (--no-intro): the opening scene skips the intro clip
 };
 
 struct PlayOptions {
@@ -30,6 +32,7 @@ struct PlayOptions {
     std::uint64_t seed = 1;
     std::string dataDir;
     std::string language;
+    bool intro = true;
 };
 
 // The data folder a driver writes to: the given one, or a new temporary folder that is removed when
@@ -50,6 +53,7 @@ struct TutorialOptions {
     std::string movesPath;
     std::string dataDir;   // empty: a temporary folder
     std::string language;  // --lang: a string table's name
+    bool intro = true;     // off (--no-intro): the opening scene skips the intro clip
 };
 
 int RunReplay(const ReplayOptions& options, std::ostream& out, std::ostream& err);

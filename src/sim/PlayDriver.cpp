@@ -1,7 +1,8 @@
 #include "board/Board.h"
+#include "platform/MemoryPrefs.h"
+#include "platform/ffmpeg/FfmpegVideo.h"
 #include "sim/Drivers.h"
 #include "sim/SimGame.h"
-#include "platform/MemoryPrefs.h"
 
 #include <memory>
 
@@ -18,6 +19,8 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
     // Balance runs keep the records in memory unless asked to write them to a folder.
     SimSetup setup;
     setup.language = options.language;
+    FfmpegVideo video;
+    if (options.intro) setup.intro = &video;
     auto made = options.dataDir.empty() ? std::make_unique<SimGame>(random, std::make_unique<MemoryPrefs>(), setup)
                                         : std::make_unique<SimGame>(random, options.dataDir, setup);
     SimGame& game = *made;

@@ -1,4 +1,5 @@
 #include "board/Board.h"
+#include "platform/ffmpeg/FfmpegVideo.h"
 #include "sim/Drivers.h"
 #include "sim/MoveLines.h"
 #include "sim/ReplayInput.h"
@@ -41,6 +42,8 @@ int RunReplay(const ReplayOptions& options, std::ostream& out, std::ostream& err
 
     SimSetup setup;
     setup.language = options.language;
+    FfmpegVideo video;
+    if (options.intro) setup.intro = &video;
     SimGame game(random, data.Path(), setup);
     auto settleAndPrint = [&](const std::string& cmd) {
         if (!game.Settle()) {

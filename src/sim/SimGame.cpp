@@ -1,14 +1,16 @@
 #include "sim/SimGame.h"
 
+#include "app/Shell.h"
 #include "board/Board.h"
 #include "board/EmptyCard.h"
 #include "board/Rules.h"
+#include "engine/Log.h"
 #include "engine/Singleton.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "ui/UIManager.h"
 #include "engine/ui/RectTransform.h"
 #include "platform/AudioOutput.h"
+#include "platform/DeviceSettings.h"
 #include "platform/FixedSystemLocale.h"
 #include "platform/OpenPrefs.h"
 #include "platform/Prefs.h"
@@ -17,6 +19,7 @@
 #include "screens/GameOverUI.h"
 #include "screens/PlayUI.h"
 #include "screens/StartUI.h"
+#include "ui/UIManager.h"
 
 #include <cstdlib>
 
@@ -62,18 +65,36 @@ SimGame::SimGame(RandomSource& random, std::unique_ptr<Prefs> prefs, const SimSe
     world_.Camera().SetScreenSize(kScreenWidth, kScreenHeight);
     if (!setup.audio) audio_ = std::make_unique<SilentAudio>();
     locale_ = std::make_unique<FixedSystemLocale>("zh_CN");
-    GameSceneOptions options;
-    options.prefs = prefs_.get();
-    options.audio = setup.audio ? setup.audio : audio_.get();
-    options.locale = locale_.get();
-    options.assetsFolder = setup.assets.string();
-    options.languageOverride = setup.language;
-    scene_ = BuildGameScene(world_, options);
+    device_ = std::make_unique<HeadlessDevice>();
+    ShellSetup shell;
+    shell.settings = LoadShellSettings(setup.assets / kSettingsFile);
+    shell.device = device_.get();
+    shell.video = setup.intro;
+    shell.assetsFolder = setup.assets;
+    shell.game.prefs = prefs_.get();
+    shell.game.audio = setup.audio ? setup.audio : audio_.get();
+    shell.game.locale = locale_.get();
+    shell.game.assetsFolder = setup.assets.string();
+    shell.game.languageOverride = setup.language;
+    shell.keepLog = Log::IsEnabled();
+    shell_ = std::make_unique<Shell>(world_, std::move(shell));
+    // The opening scene runs until the game scene has taken over; a clip that cannot play ends at once.
+    constexpr double kLongestOpening = 600;
+    while (!shell_->Game()) {
+        if (world_.Time() > kLongestOpening) {
+            fmt::print(stderr, "torvane: the game scene did not take over from the opening scene\n");
+            std::abort();
+        }
+        world_.Step();
+    }
+    scene_ = *shell_->Game();
     if (auto* canvas = Singleton<UIManager>::Instance(world_).rootCanvas.Get()) canvas->layoutEveryFrame = false;
     world_.Step();
 }
 
 SimGame::~SimGame() = default;
+
+std::filesystem::path SimGame::IntroClip() const { return shell_->IntroClip(); }
 
 Board& SimGame::GetBoard() { return *scene_.playUI->board; }
 

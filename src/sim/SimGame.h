@@ -1,4 +1,5 @@
-// The whole game scene without a window, driven the way a player drives it: pointer presses, drags
+// The whole game without a window: the opening scene (its intro played or skipped) hands over to the
+// game scene, which is then driven the way a player drives it: pointer presses, drags
 // and releases in screen pixels on the cards and the buttons. A run starts as the start screen's play
 // button starts one once the tutorial has been seen. Records, collection and achievements are
 // written to the data folder's preferences store exactly as the game writes them. Used by the
@@ -19,8 +20,11 @@ namespace torvane {
 
 class AudioOutput;
 class Board;
+class HeadlessDevice;
 class Prefs;
+class Shell;
 class SystemLocale;
+class VideoLibrary;
 
 // The board's numbers and cards at one moment.
 struct BoardSnapshot {
@@ -54,6 +58,7 @@ std::filesystem::path DefaultAssetsFolder();
 struct SimSetup {
     std::filesystem::path assets = DefaultAssetsFolder();
     std::string language;  // a string table's name; empty: Simplified Chinese, as on the phones it ships to
+    VideoLibrary* intro = nullptr;  // decodes the intro clip; nullptr skips it (it counts as ended at once)
     AudioOutput* audio = nullptr;  // not owned, must outlive the game; nullptr: silent
 };
 
@@ -72,6 +77,8 @@ public:
     World& GetWorld() { return world_; }
     Board& GetBoard();
     const GameScene& Scene() const { return scene_; }
+    // The intro clip the opening scene played (or skipped).
+    std::filesystem::path IntroClip() const;
 
     // Starts a run as the start screen's play button does once the tutorial has been seen.
     void StartRun();
@@ -98,13 +105,15 @@ public:
     BoardSnapshot Snapshot() const;
 
 private:
-  Vec2 ScreenPointOf(Node& element);
+    Vec2 ScreenPointOf(Node& element);
 
-  World world_;
-  std::unique_ptr<Prefs> prefs_;
-  std::unique_ptr<AudioOutput> audio_;
-  std::unique_ptr<SystemLocale> locale_;
-  GameScene scene_;
+    World world_;
+    std::unique_ptr<Prefs> prefs_;
+    std::unique_ptr<AudioOutput> audio_;
+    std::unique_ptr<SystemLocale> locale_;
+    std::unique_ptr<HeadlessDevice> device_;
+    std::unique_ptr<Shell> shell_;
+    GameScene scene_;
 };
 
 }  // namespace torvane

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "platform/Prefs.h"
 #include "platform/RecordingAudio.h"
+#include "platform/ffmpeg/FfmpegVideo.h"
 #include "progress/UConst.h"
 #include "screens/PauseUI.h"
 #include "screens/PlayUI.h"
@@ -37,7 +38,9 @@ class TutorialSession {
         SimSetup setup;
         setup.language = options.language;
         setup.audio = &audio_;
+        if (options.intro) setup.intro = &video_;
         game_ = std::make_unique<SimGame>(random_, dataDir, setup);
+        introClip_ = game_->IntroClip().string();
     }
 
     GuideUI& Guide() { return *game_->Scene().guideUI; }
@@ -91,6 +94,7 @@ class TutorialSession {
         const auto& loads = audio_.Loads();
         for (; soundsPrinted_ < loads.size(); ++soundsPrinted_) {
             std::string name = loads[soundsPrinted_];
+            if (name == introClip_) continue;  // the opening's sound track, not a sound of the tutorial
             if (name.starts_with("Sound/")) name.erase(0, 6);
             sounds += (sounds.empty() ? "" : ", ") + JsonString(name);
         }
@@ -110,8 +114,10 @@ class TutorialSession {
   private:
     SeededRandom random_{kSeed};
     RecordingAudio audio_;  // no clip loads, so no channel stays busy; every sound asked for is listed
+    FfmpegVideo video_;     // decodes the intro clip the opening scene plays first
     std::unique_ptr<SimGame> game_;
     std::size_t soundsPrinted_ = 0;
+    std::string introClip_;
 };
 
 std::optional<double> ParseWait(const std::string& line) {

@@ -24,8 +24,8 @@ bool Exists(BasePanelUI* panel) {
 
 }  // namespace
 
-UIManager& UIManager::CreateRootCanvas(World& world) {
-    Node& node = world.CreateNode(kRootCanvasName);
+UIManager& UIManager::CreateRootCanvas(World& world, Node* parent) {
+    Node& node = world.CreateNode(kRootCanvasName, parent);
     node.SetActive(false);
     Canvas& canvas = node.AddComponent<Canvas>();
     node.AddComponent<GraphicRaycaster>();

@@ -35,7 +35,7 @@ class UIManager : public Behaviour {
 
     // Builds the root canvas element (canvas, UI raycaster, manager) at the top of the scene and
     // records the manager as the world's single instance.
-    static UIManager& CreateRootCanvas(World& world);
+    static UIManager& CreateRootCanvas(World& world, Node* parent = nullptr);
 
     Handle<Canvas> rootCanvas;
     std::map<std::string, Handle<BasePanelUI>> panelDic;

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Plays the real game in a real X window (Xvfb) with real pointer events, as a person would: the
-# start screen and every screen it opens (records, collection, achievements, about), the consent
-# screen (the developer key P), the play button, the whole tutorial to its start button, the dealt
-# board, drags until a move is taken, the pause screen and the rating panel it opens,
+# intro clip playing (its pictures change) and handing over to the start screen, every screen the
+# start screen opens (records, collection, achievements, about), the consent screen (the developer
+# key P), the play button, the whole tutorial to its start button, the dealt board, drags until a
+# move is taken, the pause screen and the rating panel it opens,
 # and checks what the game's own screenshots show (software renderer: exact pixels) and what it
 # stored in prefs.sqlite; that the window on the X screen shows exactly the frame the game drew, also
 # after the window grows and shrinks; and that the game quits cleanly (exit status 0). On a failure the
@@ -79,10 +80,26 @@ stored() { sqlite3 "$work/data/prefs.sqlite" "select value from prefs where key=
 cell_x() { echo $((270 + ($2 - 3) * 10656 / 100)); }
 cell_y() { echo $((545 + ($1 - 3) * 10656 / 100)); }
 
-sleep 1
+# The intro: the cards drop in one after another (the clip is 2.4 s long), then the start screen.
+sleep 0.5
+shot; intro1=$png
+sleep 0.6
+shot; intro2=$png
+changed=$(pixels --diff "$intro1" "$intro2" 0 380 540 560)   # where the cards land
+[ "$changed" -gt 2000 ] || fail "the intro's pictures did not change ($changed pixels)"
+yellow_button() {
+  read -r r g b < <(pixels "$1" 270 432)
+  [ "$r" -gt 200 ] && [ "$g" -gt 140 ] && [ "$b" -lt 140 ]
+}
+! yellow_button "$intro2" || fail "the start screen showed during the intro"
+for _ in $(seq 40); do
+  grep -q -- '-----------切场景' "$work/game.log" && break
+  sleep 0.1
+done
+grep -q -- '-----------切场景' "$work/game.log" || fail "the intro did not end: $(tail -5 "$work/game.log")"
+sleep 0.5
 shot; start=$png
-read -r r g b < <(pixels "$start" 270 432)
-[ "$r" -gt 200 ] && [ "$g" -gt 140 ] && [ "$b" -lt 140 ] || fail "no yellow play button on the start screen ($r $g $b)"
+yellow_button "$start" || fail "no yellow play button on the start screen ($r $g $b)"
 
 # A screen opened by a click covers the box (x0 y0 x1 y1) it is told by, and its own click closes it.
 opens() {  # name  x y (the opening click)  x0 y0 x1 y1  x y (the closing click)  [what it returns to]

@@ -199,9 +199,10 @@ TEST(UtilCollectionTest, MembershipPathsAndMasks) {
     EXPECT_TRUE(Util::IsTExistTList(Handle<Node>(&a), list));
     EXPECT_FALSE(Util::IsTExistTList(Handle<Node>(&b), list));
     EXPECT_FALSE(Util::IsTExistTList(Handle<Node>(&a), std::vector<Handle<Node>>{}));
+    Handle<Node> gone(&a);  // taken while `a` lives: afterwards the pointer dangles
     a.Destroy();
     world.Step();
-    EXPECT_FALSE(Util::IsTExistTList(Handle<Node>(&a), list)) << "a destroyed object is in no list";
+    EXPECT_FALSE(Util::IsTExistTList(gone, list)) << "a destroyed object is in no list";
 
     EXPECT_FLOAT_EQ(Util::Vector3ListDistance({{3, 4, 0}}, {0, 0, 0}), 5);
     EXPECT_FLOAT_EQ(Util::Vector3ListDistance({{3, 4, 0}, {3, 4, 10}}, {0, 0, 0}), 15);

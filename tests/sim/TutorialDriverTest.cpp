@@ -256,6 +256,16 @@ TEST_F(TutorialDriverTest, APlayerWhoHasSeenTheTutorialIsRefused) {
     EXPECT_TRUE(run.lines.empty());
 }
 
+TEST_F(TutorialDriverTest, TheIntroBeforeTheTutorialChangesNoLine) {
+    test::ToolRun played = Tutorial("wait 1\n");
+    test::ToolRun skipped = Tutorial("wait 1\n", "--no-intro");
+    ASSERT_EQ(played.status, 0) << played.err;
+    ASSERT_EQ(skipped.status, 0) << skipped.err;
+    ASSERT_EQ(played.lines.size(), 2u);
+    EXPECT_EQ(played.lines, skipped.lines);
+    EXPECT_GT(json::parse(played.lines[0])["sounds"].size(), 0u);
+}
+
 TEST_F(TutorialDriverTest, LinesAreInTheChosenLanguage) {
     const std::pair<const char*, const char*> languages[] = {
         {"English", "Drag it to the right"}, {"Chinese-T", "向右拖曳"}, {"Chinese-S", "向右拖拽"}};

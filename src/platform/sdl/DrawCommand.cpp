@@ -13,7 +13,8 @@ SDL_Rect DrawCommand::Bounds() const {
 bool DrawCommand::SamePixels(const DrawCommand& other) const {
     return texture == other.texture && box.x == other.box.x && box.y == other.box.y && box.w == other.box.w &&
            box.h == other.box.h && color.r == other.color.r && color.g == other.color.g &&
-           color.b == other.color.b && color.a == other.color.a && blend == other.blend && flip == other.flip;
+           color.b == other.color.b && color.a == other.color.a && blend == other.blend &&
+           flip == other.flip && revision == other.revision;
 }
 
 void DrawCommand::Execute(SDL_Renderer* renderer) const {

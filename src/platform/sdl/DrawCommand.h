@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 
+#include <cstdint>
+
 namespace torvane {
 
 struct DrawCommand {
@@ -14,6 +16,7 @@ struct DrawCommand {
     SDL_Color color{255, 255, 255, 255};
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
     SDL_RendererFlip flip = SDL_FLIP_NONE;
+    std::uint64_t revision = 0;  // a streaming texture's content: a new video frame is new pixels
 
     // Whole pixels this command may touch: its box rounded outward, with a pixel for filtering.
     SDL_Rect Bounds() const;

@@ -5,9 +5,11 @@
 #include "engine/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "platform/sdl/Damage.h"
+#include "platform/sdl/StreamingTextures.h"
 #include "platform/sdl/TextPainter.h"
 #include "platform/sdl/TextureCache.h"
 
@@ -25,7 +27,11 @@ SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Cha
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, TextureCache& textures, TextPainter& texts)
-    : renderer_(renderer), textures_(textures), texts_(texts), grey_(renderer) {}
+    : renderer_(renderer),
+      textures_(textures),
+      texts_(texts),
+      streams_(std::make_unique<StreamingTextures>(renderer)),
+      grey_(renderer) {}
 
 SceneRenderer::~SceneRenderer() { ReleaseKept(); }
 
@@ -87,6 +93,7 @@ bool SceneRenderer::Render(World& world, bool always) {
     CollectNode(world.Root(), map);
     texts_.EndFrame();
     textures_.EndFrame();
+    streams_->EndFrame();
     grey_.EndFrame();
     const SDL_Rect screen{0, 0, outW, outH};
     changed_.clear();
@@ -164,6 +171,8 @@ void SceneRenderer::CollectNode(Node& node, const Mapping& map) {
         else if (auto* text = dynamic_cast<Text*>(c)) CollectText(*text, node, map);
         else if (auto* sprite = dynamic_cast<SpriteRenderer*>(c)) CollectSprite(*sprite, node, map);
         else if (auto* worldText = dynamic_cast<TextRenderer*>(c)) CollectWorldText(*worldText, node, map);
+        else if (auto* raw = dynamic_cast<RawImage*>(c))
+            CollectRawImage(*raw, node, map);
     }
     for (const auto& child : node.Children()) CollectNode(*child, map);
 }
@@ -238,6 +247,28 @@ void SceneRenderer::CollectImage(Image& image, Node& node, const Mapping& map) {
     if (image.sprite.empty() && !image.plainFill) return;  // a card without a face shows none
     CollectPicture(&image, image.sprite, box, image.color, image.preserveAspect, r.width < 0, r.height < 0,
                    image.material && image.material->IsGrey());
+}
+
+void SceneRenderer::CollectRawImage(RawImage& image, Node& node, const Mapping& map) {
+    auto* rect = node.GetComponent<RectTransform>();
+    if (!rect || image.color.a <= 0) return;
+    SDL_Texture* texture = streams_->Get(image);
+    if (!texture) return;
+    Rect r = rect->WorldRect();
+    SDL_FRect box = ToScreen(r.x, r.y, r.x + r.width, r.y + r.height, map);
+    if (image.preserveAspect) {
+        float aspect = static_cast<float>(image.Width()) / static_cast<float>(image.Height());
+        float w = std::min(box.w, box.h * aspect), h = w / aspect;
+        box = {box.x + (box.w - w) / 2, box.y + (box.h - h) / 2, w, h};
+    }
+    DrawCommand command;
+    command.source = &image;
+    command.texture = texture;
+    command.box = box;
+    command.color = ToSdl(image.color);
+    command.blend = image.color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    command.revision = image.Revision();
+    frame_.push_back(command);
 }
 
 void SceneRenderer::CollectText(Text& text, Node& node, const Mapping& map) {

@@ -2,9 +2,10 @@
 // their parent and siblings in order, so a later sibling covers an earlier one; an inactive object
 // hides its whole subtree. Drawn: SpriteRenderer (centred on the object, sized in its local units),
 // Image (its picture stretched over, or fitted inside, its RectTransform rectangle; a plain rectangle
-// of its colour when made as a fill, nothing when it has no picture) and Text / TextRenderer; an
-// Image or Text with the grey material is drawn in greys. World positions and scales go through the
-// world's OrthoCamera to pixels; SDL's y grows downward, the camera's upward.
+// of its colour when made as a fill, nothing when it has no picture), RawImage (a video's frame, the
+// same way) and Text / TextRenderer; an Image or Text with the grey material is drawn in greys. World
+// positions and scales go through the world's OrthoCamera to pixels; SDL's y grows downward, the
+// camera's upward.
 //
 // The frame is kept between renders and only the regions where the drawing commands changed are
 // painted again (see Damage.h). During a move that is a row of cards instead of the whole screen,
@@ -23,12 +24,15 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace torvane {
 
 class Image;
+class RawImage;
+class StreamingTextures;
 class Node;
 class OrthoCamera;
 class Text;
@@ -79,6 +83,7 @@ class SceneRenderer {
     void CollectSprite(const SpriteRenderer& sprite, Node& node, const Mapping& map);
     void CollectImage(Image& image, Node& node, const Mapping& map);
     void CollectText(Text& text, Node& node, const Mapping& map);
+    void CollectRawImage(RawImage& image, Node& node, const Mapping& map);
     void CollectWorldText(const TextRenderer& text, Node& node, const Mapping& map);
     void CollectPicture(const void* source, const std::string& sprite, SDL_FRect box, Color color,
                         bool preserveAspect, bool flipX, bool flipY, bool grey = false);
@@ -93,6 +98,7 @@ class SceneRenderer {
     SDL_Renderer* renderer_;
     TextureCache& textures_;
     TextPainter& texts_;
+    std::unique_ptr<StreamingTextures> streams_;
     GreyTextures grey_;
     std::vector<DrawCommand> frame_;  // being collected
     std::vector<DrawCommand> shown_;  // what the kept frame shows

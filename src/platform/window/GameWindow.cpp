@@ -20,7 +20,8 @@ namespace torvane {
 std::unique_ptr<GameWindow> GameWindow::Open(const Options& options) {
     // Only what the game uses: joystick and sensor subsystems would wake an idle game periodically.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // touches arrive as touches, not also as a mouse
-    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
+    // The screen's sleep is the shell's to switch (SdlDeviceSettings), not video start-up's.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Log::Error("window", "SDL video: {}", SDL_GetError());
         return nullptr;
@@ -46,7 +47,6 @@ std::unique_ptr<GameWindow> GameWindow::Open(const Options& options) {
         return nullptr;
     }
     SDL_SetRenderDrawBlendMode(w->renderer_, SDL_BLENDMODE_BLEND);
-    SDL_DisableScreenSaver();  // the phone's "never sleep" while playing
     w->textures_ = std::make_unique<TextureCache>(w->renderer_, options.assets);
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(w->renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
@@ -78,7 +78,6 @@ GameWindow::~GameWindow() {
     textures_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
-    SDL_EnableScreenSaver();  // the system's own sleep setting again
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 

@@ -1,7 +1,7 @@
 // The game's desktop window: an SDL2 window with a renderer, the pointer and touch input fed into the
-// world's pointer routing (screen pixels, origin bottom left), the screen kept awake while it is open,
-// and drawing through the scene renderer. One owner of the frame calls PumpEvents, steps the world,
-// and draws only when something changed.
+// world's pointer routing (screen pixels, origin bottom left), and drawing through the scene
+// renderer. One owner of the frame calls PumpEvents, steps the world, and draws only when something
+// changed. Whether the screen may sleep is the shell's switch (SdlDeviceSettings).
 #pragma once
 
 #include "engine/Key.h"

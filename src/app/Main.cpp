@@ -1,0 +1,73 @@
+#include "app/Main.h"
+
+#include "engine/Log.h"
+#include "engine/Node.h"
+#include "engine/SceneManager.h"
+#include "platform/DeviceSettings.h"
+#include "platform/Prefs.h"
+#include "progress/UConst.h"
+
+#include <fmt/format.h>
+
+namespace torvane {
+
+EChannelType ChannelFromPlatformName(const std::string& reported) {
+    static constexpr std::pair<const char*, EChannelType> kNames[] = {
+        {"TapTap", EChannelType::TapTap},   {"HYKB", EChannelType::HYKB},
+        {"CoolApk", EChannelType::CoolApk}, {"GooglePlay", EChannelType::GooglePlay},
+        {"WDJ", EChannelType::WDJ},         {"Game4399", EChannelType::Game4399},
+    };
+    for (const auto& [name, channel] : kNames)
+        if (reported == name) return channel;
+    return EChannelType::None;
+}
+
+Main::Main(Setup setup)
+    : isDebug(setup.isDebug),
+      showVersion(std::move(setup.showVersion)),
+      identifier(std::move(setup.identifier)),
+      curVersion(setup.curVersion),
+      gameType(setup.gameType),
+      channelType(setup.channelType),
+      device_(setup.device),
+      prefs_(setup.prefs),
+      platformChannel_(std::move(setup.platformChannel)),
+      keepLog_(setup.keepLog) {}
+
+void Main::Awake() {
+    if (device_) device_->SetTargetFrameRate(m_targetFrameRate);
+    GetChannel();
+    SceneManager::DontDestroyOnLoad(GetNode());
+}
+
+void Main::Start() {
+    if (device_) device_->SetScreenNeverSleep(true);
+    Log::Info("shell", "当前游戏：{} 当前渠道：{}", Name(gameType), Name(channelType));
+    Log::SetEnabled(isDebug || keepLog_);
+}
+
+std::string Main::GetChannel() {
+    if (platformChannel_) {
+        std::string reported = platformChannel_(fmt::format("{}.App", identifier));
+        channelType = ChannelFromPlatformName(reported);
+        Log::Info("shell", "cur channel {}", reported);
+        showVersion += fmt::format("_{}", static_cast<int>(channelType));
+        return reported;
+    }
+    std::string_view name = Name(channelType);
+    showVersion += "_";
+    if (!name.empty()) showVersion += name.front();
+    return {};
+}
+
+void Main::SetEnterGameNumber() {
+    if (!prefs_) return;
+    enterGameNumber = prefs_->GetInt(UConst::EnterGameNumber, 0) + 1;
+    prefs_->SetInt(UConst::EnterGameNumber, enterGameNumber);
+}
+
+void Main::OnApplicationQuit() {
+    if (device_) device_->SetScreenNeverSleep(false);
+}
+
+}  // namespace torvane

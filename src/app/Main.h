@@ -1,0 +1,75 @@
+// The root object of the application: the build's configured values (version text, application id,
+// build number, title, channel, debug switch), the channel detection with its version suffix, the
+// frame rate and the screen's sleep, and the log switch. Persistent across scene changes.
+//
+// On Android the channel comes from the application's platform class ("{0}.App" with `identifier`,
+// its static GetChannel); `platformChannel` stands for that call where a bridge exists. Without one
+// (the desktop) the configured channel is kept.
+#pragma once
+
+#include "app/EChannelType.h"
+#include "engine/Component.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace torvane {
+
+class DeviceSettings;
+class Prefs;
+
+class Main : public Behaviour {
+  public:
+    struct Setup {
+        bool isDebug = false;
+        std::string showVersion;
+        std::string identifier;
+        int curVersion = 0;
+        EGameType gameType = EGameType::None;
+        EChannelType channelType = EChannelType::None;
+        DeviceSettings* device = nullptr;
+        Prefs* prefs = nullptr;
+        // The platform class's GetChannel; unset where there is none.
+        std::function<std::string(const std::string& className)> platformChannel;
+        bool keepLog = false;  // the log stays on without isDebug (--log)
+    };
+
+    // A bare instance (the single-instance rule's) has nothing configured.
+    Main() = default;
+    explicit Main(Setup setup);
+
+    bool isDebug = false;
+    std::string showVersion;
+    std::string identifier;
+    int curVersion = 0;
+    EGameType gameType = EGameType::None;
+    EChannelType channelType = EChannelType::None;
+    static constexpr int m_targetFrameRate = 30;
+
+    // Detects the channel and appends its suffix to showVersion; the reported name, or "" off Android.
+    std::string GetChannel();
+    void SetCurGameType(EGameType type) { gameType = type; }
+    // The launch counter ("EnterGameNumber_u"); nothing in the game calls it.
+    void SetEnterGameNumber();
+    int EnterGameNumber() const { return enterGameNumber; }
+
+    // The application is quitting: the screen's sleep goes back to the system's setting.
+    void OnApplicationQuit();
+
+  protected:
+    void Awake() override;
+    void Start() override;
+
+  private:
+    int enterGameNumber = 0;
+    DeviceSettings* device_ = nullptr;
+    Prefs* prefs_ = nullptr;
+    std::function<std::string(const std::string&)> platformChannel_;
+    bool keepLog_ = false;
+};
+
+// The channel a platform's reported name stands for: exact, case-sensitive; anything else is None.
+EChannelType ChannelFromPlatformName(const std::string& reported);
+
+}  // namespace torvane

@@ -1,0 +1,27 @@
+// Builds the opening scene: the store object with its full-screen background, the intro player and
+// the store overlay, and the root objects Main, SDKManager and HYKBFcm with their configured values.
+// Every root object makes itself persistent when it is created.
+#pragma once
+
+#include "app/HYKBManager.h"
+#include "app/Main.h"
+
+#include <filesystem>
+
+namespace torvane {
+
+class AudioOutput;
+class Node;
+class VideoLibrary;
+
+struct OpeningSceneSetup {
+    HYKBManager::Setup store;
+    Main::Setup main;
+    VideoLibrary* video = nullptr;  // nullptr: the intro is skipped
+    AudioOutput* audio = nullptr;
+    std::filesystem::path introClip;
+};
+
+void BuildOpeningScene(Node& scene, const OpeningSceneSetup& setup);
+
+}  // namespace torvane

@@ -1,0 +1,11 @@
+#include "store/HYKBFcm.h"
+
+#include "engine/SceneManager.h"
+
+namespace torvane {
+
+void HYKBFcm::Awake() {
+    SceneManager::DontDestroyOnLoad(GetNode());
+}
+
+}  // namespace torvane
