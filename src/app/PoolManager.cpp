@@ -7,19 +7,8 @@
 #include <string_view>
 
 namespace torvane {
-namespace {
-
-Node* FindByName(Node& node, std::string_view name) {
-    if (node.Name() == name && !node.IsDestroying()) return &node;
-    for (auto& child : node.Children())
-        if (Node* found = FindByName(*child, name)) return found;
-    return nullptr;
-}
-
-}  // namespace
-
 void PoolManager::Init() {
-    Node* root = FindByName(GetWorld().Root(), kRootName);
+    Node* root = GetWorld().FindNode(kRootName);
     if (!root) {
         Log::Error("pool", "没有找到对象池GameObject");
         return;

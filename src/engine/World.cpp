@@ -187,4 +187,18 @@ bool World::HasActivityUnder(const Node& node) const {
     return sequences_.AnyOwner(under) || invokes_.AnyOwner(under) || tweens_.AnyTarget(under);
 }
 
+namespace {
+
+Node* FindNamed(Node& node, std::string_view name) {
+    if (node.IsDestroying()) return nullptr;
+    if (node.Name() == name) return &node;
+    for (auto& child : node.Children())
+        if (Node* found = FindNamed(*child, name)) return found;
+    return nullptr;
+}
+
+}  // namespace
+
+Node* World::FindNode(std::string_view name) const { return FindNamed(*root_, name); }
+
 }  // namespace torvane

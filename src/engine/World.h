@@ -19,6 +19,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -69,6 +70,9 @@ public:
     T* FindComponent() const {
         return FindIn<T>(*root_);
     }
+
+    // The first object of the scene named `name` (depth first) that is not being destroyed, or nullptr.
+    Node* FindNode(std::string_view name) const;
 
     // Single instances recorded for this world (see Singleton); a destroyed one reads as none.
     Component* RecordedSingleton(std::type_index type) const;

@@ -10,17 +10,6 @@
 #include <string_view>
 
 namespace torvane {
-namespace {
-
-Node* FindByName(Node& node, std::string_view name) {
-    if (node.Name() == name && !node.IsDestroying()) return &node;
-    for (auto& child : node.Children())
-        if (Node* found = FindByName(*child, name)) return found;
-    return nullptr;
-}
-
-}  // namespace
-
 void BackgroundFitter::Awake() {
     m_painting = GetNode().GetComponent<RectTransform>();
 }
@@ -31,7 +20,7 @@ void BackgroundFitter::Start() {
     RectTransform* canvas = nullptr;
     if (auto* manager = GetWorld().FindComponent<UIManager>()) canvas = manager->GetRectTransform();
     if (!canvas)
-        if (Node* root = FindByName(GetWorld().Root(), UIManager::kRootCanvasName))
+        if (Node* root = GetWorld().FindNode(UIManager::kRootCanvasName))
             canvas = root->GetComponent<RectTransform>();
     if (!canvas) return;
     m_uiCanvasRect = canvas;
