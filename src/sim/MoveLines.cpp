@@ -21,6 +21,17 @@ std::string Trim(const std::string& s) {
     return s.substr(first, last - first + 1);
 }
 
+std::vector<MoveLine> CommandLines(const std::string& text) {
+    std::vector<MoveLine> lines;
+    std::istringstream in(text);
+    std::string raw;
+    for (int number = 1; std::getline(in, raw); ++number) {
+        std::string line = Trim(raw);
+        if (!line.empty() && line[0] != '#') lines.push_back({number, std::move(line)});
+    }
+    return lines;
+}
+
 std::optional<DragCommand> ParseDrag(const std::string& line) {
     std::istringstream in(line);
     std::string r, c, d, extra;

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace torvane {
 
@@ -14,7 +15,15 @@ struct DragCommand {
     MoveDirection direction;
 };
 
+// One command of a MOVES file: its text, trimmed, and its line number (from 1).
+struct MoveLine {
+    int number;
+    std::string text;
+};
+
 std::string Trim(const std::string& s);
+// The commands of a MOVES file in order; blank lines and "#" comments are left out.
+std::vector<MoveLine> CommandLines(const std::string& text);
 std::optional<DragCommand> ParseDrag(const std::string& line);
 
 }  // namespace torvane

@@ -7,7 +7,6 @@
 
 #include <cstdlib>
 #include <optional>
-#include <sstream>
 
 namespace torvane {
 
@@ -25,7 +24,6 @@ int RunReplay(const ReplayOptions& options, std::ostream& out, std::ostream& err
     }
     DrawList draws(std::move(*drawsText));
     drawsText.reset();
-    std::istringstream moves(std::move(*movesText));
 
     DataFolder data(options.dataDir);
     // A draw that does not fit ends the replay there and then: the game cannot go on with a number
@@ -58,12 +56,7 @@ int RunReplay(const ReplayOptions& options, std::ostream& out, std::ostream& err
     game.StartRun();
     if (!settleAndPrint("deal")) return 5;
 
-    std::string raw;
-    int lineNumber = 0;
-    while (std::getline(moves, raw)) {
-        ++lineNumber;
-        std::string line = Trim(raw);
-        if (line.empty() || line[0] == '#') continue;
+    for (const auto& [lineNumber, line] : CommandLines(*movesText)) {
         if (line == "continue") {
             if (!game.ContinueOffered()) {
                 err << "line " << lineNumber << ": continue is not offered now\n";

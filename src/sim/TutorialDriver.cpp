@@ -20,7 +20,6 @@
 
 #include <fmt/format.h>
 #include <optional>
-#include <sstream>
 #include <ostream>
 
 namespace torvane {
@@ -137,7 +136,6 @@ int RunTutorial(const TutorialOptions& options, std::ostream& out, std::ostream&
         err << "cannot read moves file " << options.movesPath << ": " << why << "\n";
         return 2;
     }
-    std::istringstream moves(std::move(*movesText));
     DataFolder data(options.dataDir);
     TutorialSession session(options, data.Path());
     SimGame& game = session.Game();
@@ -165,12 +163,7 @@ int RunTutorial(const TutorialOptions& options, std::ostream& out, std::ostream&
     }
     if (!settleAndPrint("show")) return 5;
 
-    std::string raw;
-    int lineNumber = 0;
-    while (std::getline(moves, raw)) {
-        ++lineNumber;
-        std::string line = Trim(raw);
-        if (line.empty() || line[0] == '#') continue;
+    for (const auto& [lineNumber, line] : CommandLines(*movesText)) {
         auto refuse = [&](const char* what) {
             err << "line " << lineNumber << ": " << what << "\n";
             return 4;
