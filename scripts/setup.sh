@@ -29,5 +29,7 @@ if [ "$(id -u)" -ne 0 ]; then
   as_root=(sudo "${as_root[@]}")
 fi
 echo "setup: installing ${missing[*]}"
-"${as_root[@]}" apt-get update
-"${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+# Several set-ups may run at once (worktrees, CI beside a build): wait for apt's lock, do not fail.
+apt_get=(apt-get -o DPkg::Lock::Timeout=600)
+"${as_root[@]}" "${apt_get[@]}" update
+"${as_root[@]}" "${apt_get[@]}" install -y --no-install-recommends "${missing[@]}"
