@@ -96,8 +96,9 @@ void KeyboardPlay::FocusFirstButton(BasePanelUI* top, int step) {
 void KeyboardPlay::Press(KeyPress press) {
     BasePanelUI* top = keyfocus::TopPanel(world_);
     CardGrid* grid = BoardOnTop(top);
-    if (grid != grid_.Get()) {
-        // Another board (the tutorial's, a new screen): the focus starts in its middle.
+    if (grid && grid != grid_.Get()) {
+        // Another board (the tutorial's, a new screen): the focus starts in its middle. A screen
+        // without one (the pause screen) leaves the focus where it was on the board beneath.
         grid_ = grid;
         cell_ = CellFocus{};
     }

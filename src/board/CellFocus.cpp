@@ -3,6 +3,7 @@
 #include "board/CardBase.h"
 #include "board/CardGrid.h"
 #include "board/EmptyCard.h"
+#include "engine/Handle.h"
 
 namespace torvane {
 
@@ -23,9 +24,11 @@ bool CellFocus::Push(CardGrid& grid, MoveDirection md) {
     EmptyCard* here = Cell(grid);
     CardBase* card = here ? grid.CardLyingOn(*here) : nullptr;
     if (!card) return false;
-    BoardState before = grid.bState;
+    // Whether the move was taken shows in where the card lies now, not in the board's state: a
+    // board may be free again at once (the tutorial frees its guided board for the next move).
+    Handle<CardBase> mover(card);
     card->PushToward(md);
-    if (before != BoardState::Free || grid.bState == BoardState::Free) return false;
+    if (!mover.Get() || mover->emptyCard == here) return false;
     Step(grid, md);
     return true;
 }

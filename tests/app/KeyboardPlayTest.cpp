@@ -193,6 +193,7 @@ TEST_F(KeyboardPlayTest, TabVisitsEveryButtonOfTheTopScreenAndEnterPressesLikeAT
 
 TEST_F(KeyboardPlayTest, BackPausesAndResumesARun) {
     BuildWithKeys(true);
+    FocusCell(2, 4);
     for (Key back : {Key::Escape, Key::Back}) {
         Press(back);
         EXPECT_TRUE(scene.pauseUI->IsShow());
@@ -203,6 +204,7 @@ TEST_F(KeyboardPlayTest, BackPausesAndResumesARun) {
         Press(back);
         EXPECT_FALSE(scene.pauseUI->IsShow());
         EXPECT_TRUE(scene.playUI->IsShow());
+        EXPECT_EQ(keys->Focused(), CellNode(GetBoard(), 2, 4)) << "the focus is back on its cell";
     }
 }
 
@@ -249,9 +251,30 @@ TEST_F(KeyboardPlayTest, TheTutorialsLocksHoldAgainstTheKeys) {
     EXPECT_EQ(Plays(SoundType::CanNotDrag), refusals + 1);
     EXPECT_EQ(guide.stepCount, 0);
     StepSeconds(0.7);
-    FocusCell(3, 3);
-    Press(Key::Right, true);  // the move the guide asks for
-    EXPECT_EQ(guide.stepCount, 1);
+    // The moves the guide asks for, each asked again until the board is free for it; the focus goes
+    // with the card.
+    struct GuideMove {
+        int row, column;
+        Key arrow;
+    };
+    const GuideMove script[] = {{3, 3, Key::Right}, {3, 2, Key::Right}, {3, 3, Key::Right},
+                                {1, 4, Key::Down},  {2, 4, Key::Down},  {3, 4, Key::Left}};
+    int done = 0;
+    for (const GuideMove& m : script) {
+        FocusCell(m.row, m.column);
+        for (int i = 0; i < 30 * 30 && guide.stepCount == done; ++i) Press(m.arrow, true);
+        ASSERT_EQ(guide.stepCount, ++done) << "the guide did not take move " << done;
+        EXPECT_EQ(keys->CellFocused().row, m.row + (m.arrow == Key::Down ? 1 : 0)) << "move " << done;
+        EXPECT_EQ(keys->CellFocused().column, m.column + (m.arrow == Key::Right  ? 1
+                                                          : m.arrow == Key::Left ? -1
+                                                                                 : 0))
+            << "move " << done;
+    }
+    for (int i = 0; i < 30 * 20 && !scene.guideUI->startGameButton->GetNode().ActiveInHierarchy(); ++i)
+        Step();
+    ASSERT_TRUE(scene.guideUI->startGameButton->GetNode().ActiveInHierarchy());
+    Press(Key::Tab);
+    EXPECT_EQ(keys->Focused(), &scene.guideUI->startGameButton->GetNode());
 }
 
 TEST_F(KeyboardPlayTest, APlayerWhoNeverPressesAKeyNeverGetsAFrame) {

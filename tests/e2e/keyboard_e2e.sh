@@ -150,7 +150,8 @@ guide_move() {  # row col direction
     fi
     sleep 0.3
   done
-  fail "the tutorial did not take the move from $1-$2"
+  shot
+  fail "the tutorial did not take the move from $1-$2 (the focus on $row-$col, screenshot $png)"
 }
 guide_move 3 3 Right    # two Coins merge
 guide_move 3 2 Right    # two Spears merge
