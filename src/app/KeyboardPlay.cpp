@@ -181,7 +181,10 @@ void KeyboardPlay::AskToQuit() {
         },
         [] { PlayButtonSound(SoundType::ButtonClick1); });
     box->Show();
-    FocusFirstButton(box, 1);
+    // Its buttons find their places in the frame's layout; the next refresh focuses the first
+    // (cancel), so an Enter pressed at once does not quit.
+    button_ = nullptr;
+    on_ = On::Nothing;
 }
 
 void KeyboardPlay::PointerUsed() {
@@ -220,7 +223,10 @@ void KeyboardPlay::Show() {
         Node& parent = canvas ? canvas->GetNode() : world_.Root();
         frame_ = &FocusFrame::Create(world_, parent);
     }
-    if (FocusFrame* frame = frame_.Get()) frame->Cover(target);
+    if (FocusFrame* frame = frame_.Get()) {
+        frame->SetArmed(on_ == On::Cell && cell_.armed);
+        frame->Cover(target);
+    }
 }
 
 }  // namespace torvane

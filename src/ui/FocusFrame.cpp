@@ -12,11 +12,15 @@ namespace {
 constexpr float kMargin = 6;
 constexpr float kOuter = 14;
 constexpr float kInner = 8;
+const Color kInnerColor = ColorFromHex(0xFFE07A);
+const Color kArmedColor = ColorFromHex(0xFF5A3C);
+constexpr const char* kInnerName = "InnerBar";
 
 // One side of the frame, `thickness` wide along the edge of its parent picked by `edge` (a unit
 // vector towards that edge), `inset` inside it.
-void AddBar(World& world, Node& frame, Vec2 edge, float thickness, float inset, Color color) {
-    Node& bar = world.CreateNode("Bar", &frame);
+void AddBar(World& world, Node& frame, const char* name, Vec2 edge, float thickness, float inset,
+            Color color) {
+    Node& bar = world.CreateNode(name, &frame);
     auto& rect = bar.AddComponent<RectTransform>();
     bool horizontal = edge.y != 0;
     Vec2 at{0.5f + edge.x / 2, 0.5f + edge.y / 2};
@@ -35,13 +39,21 @@ FocusFrame& FocusFrame::Create(World& world, Node& canvas) {
     node.SetActive(false);
     node.AddComponent<RectTransform>();
     const Vec2 edges[] = {{0, 1}, {0, -1}, {-1, 0}, {1, 0}};
-    for (Vec2 edge : edges) AddBar(world, node, edge, kOuter, 0, ColorFromHex(0x2B2140));
-    for (Vec2 edge : edges) AddBar(world, node, edge, kInner, (kOuter - kInner) / 2, ColorFromHex(0xFFE07A));
+    for (Vec2 edge : edges) AddBar(world, node, "OuterBar", edge, kOuter, 0, ColorFromHex(0x2B2140));
+    for (Vec2 edge : edges) AddBar(world, node, kInnerName, edge, kInner, (kOuter - kInner) / 2, kInnerColor);
     return node.AddComponent<FocusFrame>();
 }
 
 bool FocusFrame::Visible() const {
     return GetNode().ActiveSelf() && target_.Get();
+}
+
+void FocusFrame::SetArmed(bool armed) {
+    if (armed == armed_) return;
+    armed_ = armed;
+    for (const auto& child : GetNode().Children())
+        if (child->Name() == kInnerName)
+            child->GetComponent<Image>()->color = armed ? kArmedColor : kInnerColor;
 }
 
 void FocusFrame::Cover(Node* target) {

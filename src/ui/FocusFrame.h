@@ -20,6 +20,9 @@ class FocusFrame : public Behaviour {
     // Covers `target` (a UI element) from now on; nullptr hides the frame.
     void Cover(Node* target);
     Node* Target() const { return target_.Get(); }
+    // Drawn in the warning colour while the next key acts rather than moves the focus.
+    void SetArmed(bool armed);
+    bool Armed() const { return armed_; }
     bool Visible() const;
 
   protected:
@@ -29,6 +32,7 @@ class FocusFrame : public Behaviour {
     void Place();
 
     Handle<Node> target_;
+    bool armed_ = false;
 };
 
 }  // namespace torvane

@@ -8,6 +8,7 @@
 #include "tutorial/GuideBoard.h"
 #include "tutorial/GuideRealCard.h"
 #include "tutorial/GuideUI.h"
+#include "ui/FocusFrame.h"
 #include "ui/KeyFocus.h"
 #include "ui/MessageBoxUI.h"
 
@@ -98,6 +99,8 @@ TEST_F(KeyboardPlayTest, AMoveFromTheKeysIsJudgedAsADragIs) {
             case Ask::EnterThenArrow:
                 keys->Press({Key::Return});
                 EXPECT_EQ(board.stepCount, steps) << c.name << ": Enter alone moved";
+                EXPECT_TRUE(world.FindComponent<FocusFrame>()->Armed())
+                    << c.name << ": the frame does not show it";
                 EXPECT_EQ(keys->CellFocused().column, 3) << c.name << ": Enter moved the focus";
                 keys->Press({Key::Left});
                 break;
@@ -113,6 +116,7 @@ TEST_F(KeyboardPlayTest, AMoveFromTheKeysIsJudgedAsADragIs) {
         // The focus goes with a card that moved and stays with a refused one.
         EXPECT_EQ(keys->CellFocused().column, c.moves ? 2 : 3) << c.name;
         EXPECT_FALSE(keys->CellFocused().armed) << c.name;
+        EXPECT_FALSE(world.FindComponent<FocusFrame>()->Armed()) << c.name;
         StepSeconds(0.7);
         ASSERT_EQ(board.bState, BoardState::Free) << c.name;
     }
@@ -217,6 +221,7 @@ TEST_F(KeyboardPlayTest, BackOnTheStartScreenAsksBeforeQuitting) {
     EXPECT_EQ(box->contentText->text, "Quit the game?");
     EXPECT_EQ(box->okText->text, "Quit");
     EXPECT_EQ(box->cancelText->text, "Stay");
+    EXPECT_EQ(keys->Focused(), &box->cancelButton->GetNode()) << "Enter at once must not quit";
     Press(Key::Escape);  // stays
     StepSeconds(0.1);
     EXPECT_FALSE(keys->QuitConfirmed());
