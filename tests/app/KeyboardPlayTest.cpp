@@ -195,6 +195,31 @@ TEST_F(KeyboardPlayTest, TabVisitsEveryButtonOfTheTopScreenAndEnterPressesLikeAT
     EXPECT_TRUE(startButtons.contains(keys->Focused()));
 }
 
+TEST_F(KeyboardPlayTest, TheArrowsGoToTheNearestButtonThatWayOnAScreen) {
+    prefs.SetInt("showGuide", 1);
+    BuildWithKeys(false);
+    StartUI& s = *scene.startUI;
+    struct Case {
+        Button* from;
+        Key arrow;
+        Button* to;  // the same button: nothing lies that way
+    };
+    const Case cases[] = {
+        {s.playBtn, Key::Down, s.helpBtn},        {s.helpBtn, Key::Up, s.playBtn},
+        {s.achievementBtn, Key::Down, s.rankBtn}, {s.aboutBtn, Key::Right, s.rankBtn},
+        {s.rankBtn, Key::Right, s.otherGameBtn},  {s.otherGameBtn, Key::Right, s.otherGameBtn},
+        {s.aboutBtn, Key::Left, s.aboutBtn},      {s.playBtn, Key::Up, s.playBtn},
+    };
+    for (const Case& c : cases) {
+        for (int i = 0; i < 9 && keys->Focused() != &c.from->GetNode(); ++i) Press(Key::Tab);
+        ASSERT_EQ(keys->Focused(), &c.from->GetNode());
+        Press(c.arrow);
+        EXPECT_EQ(keys->Focused(), &c.to->GetNode())
+            << c.from->GetNode().Name() << " key " << static_cast<int>(c.arrow) << " gave "
+            << (keys->Focused() ? keys->Focused()->Name() : "nothing");
+    }
+}
+
 TEST_F(KeyboardPlayTest, BackPausesAndResumesARun) {
     BuildWithKeys(true);
     FocusCell(2, 4);
