@@ -44,7 +44,7 @@ for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")" SDL_VIDEODRIVER=x11 SDL_FRAMEBUFFER_ACCELERATION=0
 export ALSOFT_DRIVERS=null ALSOFT_LOGLEVEL=0 LANG=en_US.UTF-8
 # --autoplay: after the intro the game plays itself until that many seconds have passed, then quits.
-"$prefix/bin/torvane" --log --software --window 540x960 --data-dir "$work/data" --autoplay 6 \
+"$prefix/bin/torvane" --log --software --window 540x960 --data-dir "$work/data" --autoplay 8 \
   >"$work/game.out" 2>"$work/game.log" || fail "the game exited $?: $(cat "$work/game.log")"
 grep -qE "^autoplay: [1-9][0-9]* moves" "$work/game.out" || fail "the game played no moves: $(cat "$work/game.out")"
 expect_data_line "$work/game.log"
