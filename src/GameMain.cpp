@@ -2,6 +2,7 @@
 
 #include "app/DeveloperKeys.h"
 #include "app/GameScene.h"
+#include "app/KeyboardPlay.h"
 #include "app/ScreenshotFiles.h"
 #include "app/Shell.h"
 #include "app/ShellSettings.h"
@@ -148,6 +149,7 @@ int RunGame(const GameOptions& options) {
     const GameScene* game = nullptr;
     std::unique_ptr<AutoPlayer> autoplayer;
     std::unique_ptr<DeveloperKeys> developerKeys;
+    std::unique_ptr<KeyboardPlay> keyboard;
     FrameStats stats;
 
     // Time is given to the world in fixed frames; real time only decides how many. After a stall
@@ -167,6 +169,7 @@ int RunGame(const GameOptions& options) {
             if (options.autoplaySeconds > 0)
                 autoplayer = std::make_unique<AutoPlayer>(world, *game, options.seed >= 0 ? options.seed : 1);
             developerKeys = std::make_unique<DeveloperKeys>(*game, debug);
+            keyboard = std::make_unique<KeyboardPlay>(world, *game);
         }
         bool boardMoving = game && game->playUI->board->bState == BoardState::Porcessing;
         bool intro = shell.IntroPlaying();
@@ -182,14 +185,18 @@ int RunGame(const GameOptions& options) {
         }
         dirty = dirty || events.resized || events.exposed || events.input;
         bool screenshot = false;
-        for (Key key : events.keysDown) {
-            if (key == Key::F12)
+        if (keyboard && events.pointerDown) keyboard->PointerUsed();
+        for (KeyPress key : events.keysDown) {
+            if (key.key == Key::F12)
                 screenshot = true;
             else if (intro)
                 shell.SkipIntro();  // any key skips the intro
-            else if (developerKeys)
-                developerKeys->Press(key);
+            else if (developerKeys && developerKeys->Press(key.key))
+                continue;
+            else if (keyboard)
+                keyboard->Press(key);
         }
+        if (keyboard && keyboard->QuitConfirmed()) break;
 
         auto now = Clock::now();
         if (busy || events.input) {
@@ -202,6 +209,7 @@ int RunGame(const GameOptions& options) {
         while (owed >= kFrame) {
             if (autoplayer) autoplayer->Tick();
             world.Step();
+            if (keyboard) keyboard->Refresh();
             owed -= kFrame;
             dirty = true;
         }
