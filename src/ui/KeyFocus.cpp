@@ -52,11 +52,11 @@ bool Pressable(Button& button) {
 std::vector<Button*> PressableButtons(BasePanelUI& panel) {
     std::vector<Button*> buttons;
     Collect(panel.GetNode(), buttons);
-    // Buttons whose centres lie within a few pixels of each other in height share a row.
-    constexpr float kRowTolerance = 8;
     std::vector<std::pair<Vec2, Button*>> placed;
     for (Button* b : buttons) placed.emplace_back(ScreenCentre(*b), b);
     std::stable_sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) {
+        // Buttons whose centres lie within a few pixels of each other in height share a row.
+        constexpr float kRowTolerance = 8;
         if (std::abs(a.first.y - b.first.y) > kRowTolerance) return a.first.y > b.first.y;
         return a.first.x < b.first.x;
     });
