@@ -10,6 +10,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "store/HYKBFcm.h"
+#include "store/KBUpdatePanel.h"
 
 namespace torvane {
 
@@ -37,6 +38,7 @@ void BuildOpeningScene(Node& scene, const OpeningSceneSetup& setup) {
     Node& uiRoot = world.CreateNode("UIRoot", &canvas);
     uiRoot.AddComponent<RectTransform>().Stretch();
     manager.uiRoot = &uiRoot;
+    manager.kbUpdatePanel = &KBUpdatePanel::Build(world, uiRoot);
 
     world.CreateNode("Main", &scene).AddComponent<Main>(setup.main);
     world.CreateNode("SDKManager", &scene).AddComponent<SDKManager>();

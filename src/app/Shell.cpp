@@ -9,6 +9,8 @@
 #include "engine/SceneManager.h"
 #include "engine/Singleton.h"
 #include "engine/World.h"
+#include "screens/RateUsPanel.h"
+#include "store/RateAction.h"
 
 namespace torvane {
 
@@ -21,7 +23,9 @@ Shell::Shell(World& world, ShellSetup setup) : world_(world), setup_(std::move(s
     }
     const ShellSettings& s = setup_.settings;
     OpeningSceneSetup opening;
-    opening.store = {s.gameType, s.CheckUpdateUrl(), s.mainScene, setup_.signingText};
+    StoreServices store = setup_.store;
+    store.timeoutSeconds = s.updateTimeoutSeconds;
+    opening.store = {s.gameType, s.CheckUpdateUrl(), s.mainScene, setup_.signingText, store};
     opening.main.isDebug = s.isDebug;
     opening.main.showVersion = s.showVersion;
     opening.main.identifier = s.identifier;
@@ -46,6 +50,10 @@ void Shell::BuildMainScene(Node& root) {
     options.parent = &root;
     options.showVersion = Singleton<Main>::Instance(world_).showVersion;
     game_ = BuildGameScene(world_, options);
+    if (game_.rateUsPanel) {
+        World* world = &world_;
+        game_.rateUsPanel->rateAction = [world] { RateOnStore(*world, nullptr); };
+    }
     world_.CreateNode("HYKBManagerTrigger", &root).AddComponent<HYKBManagerTrigger>();
     mainRoot_ = &root;
 }

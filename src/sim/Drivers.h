@@ -12,8 +12,11 @@
 // button shown, or the tutorial hidden, within 60 s of game time).
 #pragma once
 
+#include "app/EChannelType.h"
+
 #include <cstdint>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,9 +59,22 @@ struct TutorialOptions {
     bool intro = true;     // off (--no-intro): the opening scene skips the intro clip
 };
 
+// update-check: the store logic's outcome as JSON lines (see the README).
+struct UpdateCheckOptions {
+    enum class Network { Auto, On, Off };
+    enum class Press { None, Ok, Cancel };
+    std::string dataDir;                  // empty: a temporary folder
+    std::optional<EChannelType> channel;  // nullopt: the settings' channel
+    std::optional<int> curVersion;        // nullopt: the settings' build number
+    Network network = Network::Auto;
+    std::optional<double> timeoutSeconds;  // nullopt: the settings' time-out
+    Press press = Press::None;
+};
+
 int RunReplay(const ReplayOptions& options, std::ostream& out, std::ostream& err);
 int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err);
 int RunTutorial(const TutorialOptions& options, std::ostream& out, std::ostream& err);
+int RunUpdateCheck(const UpdateCheckOptions& options, std::ostream& out, std::ostream& err);
 
 // Parses argv (without the program name) and runs the chosen command; a bad command line (an unknown
 // option, a missing value) prints what is wrong and the usage, and returns 2. `program` is the name the
