@@ -57,6 +57,11 @@ void HYKBManager::LoadMainScene() {
 
 void HYKBManager::Init() {
     if (videoPlayer) videoPlayer->GetNode().SetActive(false);
+    if (overlayCanvas) {
+        // Over everything of the game scene, which is drawn after the persistent objects.
+        overlayCanvas->SetParent(GetWorld().Root());
+        overlayCanvas->SetAsLastSibling();
+    }
     if (!services_.network || !services_.network->IsReachable()) {
         HideUIRoot();
         Log::Info("store", "当前设备无网络，直接进游戏");

@@ -38,6 +38,9 @@ class HYKBManager : public Behaviour {
 
     Image* bgImage = nullptr;
     Node* uiRoot = nullptr;
+    // The canvas of uiRoot: persistent beneath the scenes until the store logic starts, then raised
+    // over the game scene.
+    Node* overlayCanvas = nullptr;
     KBUpdatePanel* kbUpdatePanel = nullptr;
     VideoPlayer* videoPlayer = nullptr;
     EGameType gameType = EGameType::None;
@@ -59,6 +62,8 @@ class HYKBManager : public Behaviour {
     // MD5 of the text's UTF-8 bytes, 32 lower-case hexadecimal digits.
     static std::string MD5Str(const std::string& input);
     std::string GetTimeSpan() const;
+    // True while the request to the version service is under way (from Init to its evaluation).
+    bool UpdateCheckInFlight() const { return updateInFlight_; }
     // The title's page in the store app (on the desktop, the store website's page in the browser).
     void OpenOnHYKBApp(const std::string& gameId);
 
@@ -71,6 +76,7 @@ class HYKBManager : public Behaviour {
 
     std::optional<std::string> signingText_;
     StoreServices services_;
+    bool updateInFlight_ = false;
 };
 
 // The longest answer of the version service that is read; a longer one is a failed transfer.

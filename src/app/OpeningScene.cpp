@@ -35,7 +35,13 @@ void BuildOpeningScene(Node& scene, const OpeningSceneSetup& setup) {
     video.AddComponent<RawImage>().raycastTarget = true;  // a tap skips the intro
     manager.videoPlayer = &video.AddComponent<VideoPlayer>(setup.video, setup.audio, setup.introClip);
 
-    Node& uiRoot = world.CreateNode("UIRoot", &canvas);
+    // The store overlay has a canvas of its own, so that it can be raised over the game scene
+    // without the opening's background.
+    Node& overlay = world.CreateNode("StoreOverlay", &store);
+    overlay.AddComponent<Canvas>();
+    overlay.AddComponent<GraphicRaycaster>();
+    manager.overlayCanvas = &overlay;
+    Node& uiRoot = world.CreateNode("UIRoot", &overlay);
     uiRoot.AddComponent<RectTransform>().Stretch();
     manager.uiRoot = &uiRoot;
     manager.kbUpdatePanel = &KBUpdatePanel::Build(world, uiRoot);

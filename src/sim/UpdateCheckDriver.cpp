@@ -98,11 +98,12 @@ int RunUpdateCheck(const UpdateCheckOptions& options, std::ostream& out, std::os
     SimGame game(random, data.Path(), setup);
     World& world = game.GetWorld();
 
-    // The transfer runs on the wall clock while frames go on; curl ends it at the time-out, so the
-    // guard here only catches a store logic that never ends.
+    // The trigger has started with the game scene. The transfer runs on the wall clock while frames
+    // go on; curl ends it at the time-out, so the guard here only catches a check that never ends.
     using Steady = std::chrono::steady_clock;
     const auto guard = Steady::now() + std::chrono::duration<double>(settings.updateTimeoutSeconds + 30);
-    while (logicFinish == 0 && !ShownPrompt(world)) {
+    HYKBManager& store = Singleton<HYKBManager>::Instance(world);
+    while (store.UpdateCheckInFlight()) {
         if (Steady::now() > guard) {
             err << "torvane-sim: the store logic neither finished nor showed its prompt\n";
             return 1;

@@ -37,7 +37,9 @@ Sequence HYKBManager::CheckUpdate() {
     // The token stays out of the log: with the time stamp beside it, it would let anyone sign.
     Log::Info("store", "POST {} gameid={}&ac=readgameversion&ts={}", checkUpdateUrl, gameid, ts);
     std::unique_ptr<HttpTransfer> transfer = services_.http->Post(post);
+    updateInFlight_ = true;
     while (!transfer->Poll()) co_await NextFrame();
+    updateInFlight_ = false;
 
     const HttpResult& answer = transfer->Result();
     Log::Info("store", "error: {} code: {} text: {}", answer.error, answer.status, ForLog(answer.body));
