@@ -139,7 +139,9 @@ TEST(UpdateCheckTest, EachAnswerIsJudgedAsTheStoreMeansIt) {
             EXPECT_EQ(run.Prompt().cancelBtn->GetNode().ActiveSelf(), c.dismiss);
             EXPECT_EQ(run.Prompt().tipText->text, c.tip);
         }
-        if (c.logged) EXPECT_TRUE(Contains(log, c.logged));
+        if (c.logged) {
+            EXPECT_TRUE(Contains(log, c.logged));
+        }
         EXPECT_TRUE(run.browser.Opened().empty());
     }
 }

@@ -1,15 +1,15 @@
 #include "platform/net/CurlHttpClient.h"
 
 #include <curl/curl.h>
-#include <openssl/pem.h>
 #include <openssl/ssl.h>
 #include <openssl/x509.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <thread>
 
 namespace torvane {
 namespace {
@@ -34,10 +34,56 @@ std::string FormBody(CURL* easy, const std::vector<std::pair<std::string, std::s
     return body;
 }
 
+}  // namespace
+
+// The trusted certificates, read on a thread of their own when the client is made: parsing the
+// system's bundle takes longer than a frame, and a transfer waits for it without holding a frame.
+class TrustStore {
+  public:
+    explicit TrustStore(std::string extraCaFile) : extraCaFile_(std::move(extraCaFile)) {
+        InitCurlOnce();
+        loader_ = std::thread([this] { Load(); });
+    }
+    ~TrustStore() {
+        if (loader_.joinable()) loader_.join();
+        if (store_) X509_STORE_free(store_);
+    }
+    bool Ready() const { return ready_.load(std::memory_order_acquire); }
+    // Once ready: the store, or nullptr with the reason in Error.
+    X509_STORE* Store() const { return store_; }
+    const std::string& Error() const { return error_; }
+
+  private:
+    void Load() {
+        X509_STORE* store = X509_STORE_new();
+        const curl_version_info_data* curl = curl_version_info(CURLVERSION_NOW);
+        bool system = store && (curl && curl->cainfo ? X509_STORE_load_file(store, curl->cainfo) == 1
+                                                     : X509_STORE_set_default_paths(store) == 1);
+        bool extra = !store || extraCaFile_.empty() || X509_STORE_load_file(store, extraCaFile_.c_str()) == 1;
+        if (!store || !system || !extra) {
+            error_ = !store    ? "no certificate store"
+                     : !system ? "the system's trusted certificates could not be read"
+                               : "the extra trusted certificate " + extraCaFile_ + " could not be read";
+            if (store) X509_STORE_free(store);
+            store = nullptr;
+        }
+        store_ = store;
+        ready_.store(true, std::memory_order_release);
+    }
+
+    std::string extraCaFile_;
+    X509_STORE* store_ = nullptr;
+    std::string error_;
+    std::atomic<bool> ready_{false};
+    std::thread loader_;
+};
+
+namespace {
+
 class CurlTransfer : public HttpTransfer {
   public:
-    CurlTransfer(const HttpFormPost& request, const std::string& extraCaFile)
-        : maxBody_(request.maxBodyBytes), extraCaFile_(extraCaFile) {
+    CurlTransfer(const HttpFormPost& request, std::shared_ptr<TrustStore> trust)
+        : maxBody_(request.maxBodyBytes), trust_(std::move(trust)) {
         InitCurlOnce();
         multi_ = curl_multi_init();
         easy_ = curl_easy_init();
@@ -58,26 +104,36 @@ class CurlTransfer : public HttpTransfer {
         curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, "https,http");
         curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYHOST, 2L);
-        if (!extraCaFile_.empty()) {
-            // The extra certificate joins this transfer's store only, never the shared cached one.
-            curl_easy_setopt(easy_, CURLOPT_CA_CACHE_TIMEOUT, 0L);
-            curl_easy_setopt(easy_, CURLOPT_SSL_CTX_FUNCTION, &CurlTransfer::AddExtraCa);
-            curl_easy_setopt(easy_, CURLOPT_SSL_CTX_DATA, this);
-        }
+        // curl reads no bundle of its own: the connection gets the store read beforehand.
+        curl_easy_setopt(easy_, CURLOPT_CAINFO, nullptr);
+        curl_easy_setopt(easy_, CURLOPT_CAPATH, nullptr);
+        curl_easy_setopt(easy_, CURLOPT_SSL_CTX_FUNCTION, &CurlTransfer::UseTrustStore);
+        curl_easy_setopt(easy_, CURLOPT_SSL_CTX_DATA, this);
         curl_easy_setopt(easy_, CURLOPT_ERRORBUFFER, errorText_);
         curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &CurlTransfer::Write);
         curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
-        if (curl_multi_add_handle(multi_, easy_) != CURLM_OK) Finish("the transfer could not be started");
     }
 
     ~CurlTransfer() override {
-        if (multi_ && easy_) curl_multi_remove_handle(multi_, easy_);
+        if (multi_ && easy_ && added_) curl_multi_remove_handle(multi_, easy_);
         if (easy_) curl_easy_cleanup(easy_);
         if (multi_) curl_multi_cleanup(multi_);
     }
 
     bool Poll() override {
         if (done_) return true;
+        if (!added_) {
+            if (!trust_->Ready()) return false;
+            if (!trust_->Store()) {
+                Finish(trust_->Error());
+                return true;
+            }
+            if (curl_multi_add_handle(multi_, easy_) != CURLM_OK) {
+                Finish("the transfer could not be started");
+                return true;
+            }
+            added_ = true;
+        }
         int running = 0;
         if (curl_multi_perform(multi_, &running) != CURLM_OK) {
             Finish("the transfer broke off");
@@ -124,27 +180,18 @@ class CurlTransfer : public HttpTransfer {
         return bytes;
     }
 
-    static CURLcode AddExtraCa(CURL*, void* sslContext, void* self) {
-        const std::string& file = static_cast<CurlTransfer*>(self)->extraCaFile_;
-        X509_STORE* store = SSL_CTX_get_cert_store(static_cast<SSL_CTX*>(sslContext));
-        std::FILE* in = std::fopen(file.c_str(), "rb");
-        if (!in || !store) {
-            if (in) std::fclose(in);
-            return CURLE_SSL_CACERT_BADFILE;
-        }
-        int added = 0;
-        while (X509* certificate = PEM_read_X509(in, nullptr, nullptr, nullptr)) {
-            if (X509_STORE_add_cert(store, certificate) == 1) ++added;
-            X509_free(certificate);
-        }
-        std::fclose(in);
-        return added > 0 ? CURLE_OK : CURLE_SSL_CACERT_BADFILE;
+    static CURLcode UseTrustStore(CURL*, void* sslContext, void* self) {
+        X509_STORE* store = static_cast<CurlTransfer*>(self)->trust_->Store();
+        if (!store || X509_STORE_up_ref(store) != 1) return CURLE_SSL_CACERT_BADFILE;
+        SSL_CTX_set_cert_store(static_cast<SSL_CTX*>(sslContext), store);
+        return CURLE_OK;
     }
 
     CURLM* multi_ = nullptr;
     CURL* easy_ = nullptr;
     std::size_t maxBody_;
-    std::string extraCaFile_;
+    std::shared_ptr<TrustStore> trust_;
+    bool added_ = false;
     std::string body_;
     std::string received_;
     bool tooLong_ = false;
@@ -155,10 +202,13 @@ class CurlTransfer : public HttpTransfer {
 
 }  // namespace
 
-CurlHttpClient::CurlHttpClient(std::string extraCaFile) : extraCaFile_(std::move(extraCaFile)) {}
+CurlHttpClient::CurlHttpClient(std::string extraCaFile)
+    : trust_(std::make_shared<TrustStore>(std::move(extraCaFile))) {}
+
+CurlHttpClient::~CurlHttpClient() = default;
 
 std::unique_ptr<HttpTransfer> CurlHttpClient::Post(const HttpFormPost& request) {
-    return std::make_unique<CurlTransfer>(request, extraCaFile_);
+    return std::make_unique<CurlTransfer>(request, trust_);
 }
 
 std::string CurlHttpClient::ExtraCaFileFromEnvironment() {
