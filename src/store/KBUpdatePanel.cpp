@@ -42,7 +42,7 @@ KBUpdatePanel& KBUpdatePanel::Build(World& world, Node& overlay) {
     auto& ui = panel.AddComponent<KBUpdatePanel>();
     Node& root = layout::Filling(world, panel, "UIRoot");
     // The veil takes every touch, so the game under the prompt cannot be played around it.
-    root.AddComponent<Image>().color = ColorFromHex(0x000000, 0.6f);
+    root.AddComponent<Image>(ColorFromHex(0x000000, 0.6f));
     ui.uiRoot = &root;
 
     Node& box = layout::TitledBox(world, root, {600, 640}, "KBUpdate_Title");
