@@ -9,8 +9,6 @@
 #include "engine/SceneManager.h"
 #include "engine/Singleton.h"
 #include "engine/World.h"
-#include "screens/RateUsPanel.h"
-#include "store/RateAction.h"
 
 namespace torvane {
 
@@ -50,10 +48,6 @@ void Shell::BuildMainScene(Node& root) {
     options.parent = &root;
     options.showVersion = Singleton<Main>::Instance(world_).showVersion;
     game_ = BuildGameScene(world_, options);
-    if (game_.rateUsPanel) {
-        World* world = &world_;
-        game_.rateUsPanel->rateAction = [world] { RateOnStore(*world, nullptr); };
-    }
     world_.CreateNode("HYKBManagerTrigger", &root).AddComponent<HYKBManagerTrigger>();
     mainRoot_ = &root;
 }

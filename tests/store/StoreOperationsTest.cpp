@@ -1,15 +1,12 @@
 // The store's small operations: the digest, the time stamp, the store id table, reading an answer
-// whatever its JSON types, and what the prompt and the rating do without a service.
+// whatever its JSON types, and the store logic without its prompt.
 #include "app/HYKBManager.h"
 #include "app/Main.h"
 #include "app/ShellFixture.h"
 #include "app/ZelkEvent.h"
 #include "engine/Singleton.h"
-#include "platform/BrowserStoreApp.h"
-#include "platform/RecordingBrowser.h"
 #include "progress/UConst.h"
 #include "store/CheckUpdateData.h"
-#include "store/RateAction.h"
 #include "store/StoreSignature.h"
 #include "support/LogCapture.h"
 
@@ -103,7 +100,9 @@ TEST(StoreOperationsTest, AnAnswerOfOddTypesNeverThrowsAndReadsAsAbsent) {
         if (!data) continue;
         EXPECT_EQ(data->code, c.code) << c.body;
         ASSERT_EQ(data->result.has_value(), c.result) << c.body;
-        if (data->result) EXPECT_EQ(data->result->force_update, c.force) << c.body;
+        if (data->result) {
+            EXPECT_EQ(data->result->force_update, c.force) << c.body;
+        }
     }
 }
 
@@ -137,38 +136,6 @@ TEST(StoreOperationsTest, WithoutAPromptTheStoreLogicEndsAtOnce) {
     EXPECT_EQ(finished, 1);
     EXPECT_FALSE(store.uiRoot->ActiveSelf());
     EXPECT_FALSE(log.Errors().empty());
-}
-
-TEST(StoreOperationsTest, RatingOpensTheStoreAppPageOffTheTwoMarkets) {
-    struct Case {
-        EChannelType channel;
-        bool storePage;
-    };
-    const Case cases[] = {{EChannelType::HYKB, true},
-                          {EChannelType::TapTap, true},
-                          {EChannelType::None, true},
-                          {EChannelType::GooglePlay, false},
-                          {EChannelType::AppleStore, false}};
-    for (const Case& c : cases) {
-        RecordingBrowser browser;
-        BrowserStoreApp storeApp(browser, "www.store.example");
-        World world;
-        Main::Setup mainSetup;
-        mainSetup.gameType = EGameType::Title12;  // a title the store carries
-        mainSetup.channelType = c.channel;
-        world.CreateNode("Main").AddComponent<Main>(mainSetup);
-        HYKBManager::Setup storeSetup;
-        storeSetup.services.storeApp = &storeApp;
-        world.CreateNode("HYKBManager").AddComponent<HYKBManager>(storeSetup);
-        int market = 0;
-        RateOnStore(world, [&market] { ++market; });
-        std::vector<std::string> expected;
-        if (c.storePage)
-            expected.push_back("https://www.store.example/a/" +
-                               HYKBManager::GetHYKBGameId(EGameType::Title12) + ".htm");
-        EXPECT_EQ(browser.Opened(), expected) << Name(c.channel);
-        EXPECT_EQ(market, c.storePage ? 0 : 1) << Name(c.channel);
-    }
 }
 
 }  // namespace
