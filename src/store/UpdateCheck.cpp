@@ -26,6 +26,11 @@ std::string ForLog(const std::string& body) {
 }  // namespace
 
 Sequence HYKBManager::CheckUpdate() {
+    if (!signingText_ || !services_.http) {
+        Log::Error("store", "the update check cannot be signed or sent in this build; going on to the game");
+        HideUIRoot();
+        co_return;
+    }
     const std::string gameid = GetHYKBGameId(gameType);
     const std::string ts = GetTimeSpan();
     const std::string token = RequestToken(gameid, *signingText_, ts);
@@ -34,7 +39,7 @@ Sequence HYKBManager::CheckUpdate() {
     post.fields = {{"gameid", gameid}, {"ac", "readgameversion"}, {"ts", ts}, {"token", token}};
     post.timeoutSeconds = services_.timeoutSeconds;
     post.maxBodyBytes = kCheckUpdateBodyLimit;
-    // The token stays out of the log: with the time stamp beside it, it would let anyone sign.
+    // The token stays out of the log: beside its time stamp it could be replayed to the service.
     Log::Info("store", "POST {} gameid={}&ac=readgameversion&ts={}", checkUpdateUrl, gameid, ts);
     std::unique_ptr<HttpTransfer> transfer = services_.http->Post(post);
     updateInFlight_ = true;
