@@ -12,6 +12,7 @@
 #include "engine/Singleton.h"
 #include "engine/World.h"
 #include "platform/AudioOutput.h"
+#include "platform/BrowserStoreApp.h"
 #include "platform/DataFolderLock.h"
 #include "platform/EnvSystemLocale.h"
 #include "platform/OpenAudioOutput.h"
@@ -19,6 +20,8 @@
 #include "platform/Prefs.h"
 #include "platform/SdlBrowser.h"
 #include "platform/ffmpeg/FfmpegVideo.h"
+#include "platform/net/CurlHttpClient.h"
+#include "platform/net/NetworkReachability.h"
 #include "platform/window/GameWindow.h"
 #include "platform/window/SdlDeviceSettings.h"
 #include "progress/GameCtrl.h"
@@ -34,7 +37,7 @@
 namespace torvane {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using SteadyClock = std::chrono::steady_clock;
 
 // Something on screen is still moving or about to: then frames must run; otherwise the game waits.
 bool Animating(World& world) {
@@ -87,7 +90,7 @@ struct FrameStats {
 };
 
 int RunGame(const GameOptions& options) {
-    const auto launched = Clock::now();
+    const auto launched = SteadyClock::now();
     Log::SetEnabled(options.log);
     AssetsLookup found = LocateAssets(GameWindow::ProgramFolder());
     if (!found.Found()) {
@@ -119,8 +122,9 @@ int RunGame(const GameOptions& options) {
     SdlBrowser browser;
 
     World world;
-    SeededRandom random(options.seed >= 0 ? static_cast<std::uint64_t>(options.seed)
-                                          : static_cast<std::uint64_t>(Clock::now().time_since_epoch().count()));
+    SeededRandom random(options.seed >= 0
+                            ? static_cast<std::uint64_t>(options.seed)
+                            : static_cast<std::uint64_t>(SteadyClock::now().time_since_epoch().count()));
     world.SetRandom(random);
     Vec2 size = window->PixelSize();
     world.Camera().SetScreenSize(size.x, size.y);
@@ -131,6 +135,12 @@ int RunGame(const GameOptions& options) {
     shellSetup.settings = LoadShellSettings(assets / kSettingsFile);
     shellSetup.settings.isDebug = shellSetup.settings.isDebug || options.debug;
     shellSetup.signingText = LoadStoreSigningText(data);
+    InterfaceReachability network;
+    CurlHttpClient http(CurlHttpClient::ExtraCaFileFromEnvironment());
+    BrowserStoreApp storeApp(browser, shellSetup.settings.storeWebHost);
+    shellSetup.store.network = &network;
+    shellSetup.store.http = &http;
+    shellSetup.store.storeApp = &storeApp;
     shellSetup.device = &device;
     shellSetup.video = &video;
     shellSetup.assetsFolder = assets;
@@ -154,15 +164,18 @@ int RunGame(const GameOptions& options) {
 
     // Time is given to the world in fixed frames; real time only decides how many. After a stall
     // (a dragged window, a breakpoint) the game goes on from where it was instead of catching up.
-    constexpr Clock::duration kFrame = std::chrono::duration_cast<Clock::duration>(std::chrono::microseconds(1'000'000 / kFramesPerSecond));
-    constexpr Clock::duration kMaxCatchUp = 4 * kFrame;
+    constexpr SteadyClock::duration kFrame = std::chrono::duration_cast<SteadyClock::duration>(
+        std::chrono::microseconds(1'000'000 / kFramesPerSecond));
+    constexpr SteadyClock::duration kMaxCatchUp = 4 * kFrame;
     world.Step();  // the first frame: the opening's objects start and the intro's first picture is up
-    auto last = Clock::now();
-    Clock::duration owed{};
+    auto last = SteadyClock::now();
+    SteadyClock::duration owed{};
     bool dirty = true;
     for (;;) {
-        if (autoplayer && std::chrono::duration<double>(Clock::now() - launched).count() > options.autoplaySeconds) break;
-        auto frameStart = Clock::now();
+        if (autoplayer &&
+            std::chrono::duration<double>(SteadyClock::now() - launched).count() > options.autoplaySeconds)
+            break;
+        auto frameStart = SteadyClock::now();
         if (!game && (game = shell.Game())) {
             Vec2 pixels = window->PixelSize();
             FitSceneToScreen(world, pixels.x, pixels.y);  // the window may have changed during the intro
@@ -198,7 +211,7 @@ int RunGame(const GameOptions& options) {
         }
         if (keyboard && keyboard->QuitConfirmed()) break;
 
-        auto now = Clock::now();
+        auto now = SteadyClock::now();
         if (busy || events.input) {
             owed = std::min(owed + (now - last), kMaxCatchUp);
             if (events.input && owed < kFrame) owed = kFrame;  // answer a touch in this frame
@@ -220,11 +233,13 @@ int RunGame(const GameOptions& options) {
                 if (screenshot) window->SaveScreenshot(NextScreenshotFile(shots));
                 window->Present();
                 if (stats.firstFrame < 0) {
-                    stats.firstFrame = std::chrono::duration<double, std::milli>(Clock::now() - launched).count();
+                    stats.firstFrame =
+                        std::chrono::duration<double, std::milli>(SteadyClock::now() - launched).count();
                     stats.firstFrameUnixMs = std::chrono::duration_cast<std::chrono::milliseconds>(
                                                  std::chrono::system_clock::now().time_since_epoch()).count();
                 }
-                double ms = std::chrono::duration<double, std::milli>(Clock::now() - frameStart).count();
+                double ms =
+                    std::chrono::duration<double, std::milli>(SteadyClock::now() - frameStart).count();
                 if (autoplayer && boardMoving) stats.moving.push_back(ms);
                 if (intro) stats.intro.push_back(ms);
             }
