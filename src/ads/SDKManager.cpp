@@ -68,9 +68,16 @@ void SDKManager::SetPrivacyUI(PrivacyUI* panel, std::string agreeText, std::stri
     ShowConsent();
 }
 
+void SDKManager::LateUpdate() {
+    ShowConsent();
+}
+
 void SDKManager::ShowConsent() {
     PrivacyUI* panel = privacyUI.Get();
-    if (!consentPending_ || !panel) return;
+    // Shown once its scene is up, and after that scene's own screens have come up this frame, so
+    // that nothing covers it.
+    if (!consentPending_ || consentShown_ || !panel || !panel->GetNode().ActiveInHierarchy()) return;
+    consentShown_ = true;
     // The consent names the game as the catalogue does.
     const std::string& name = Singleton<Main>::Instance(GetWorld()).GetCurZelkGameData().name;
     if (!name.empty()) panel->gameName = name;
@@ -78,6 +85,7 @@ void SDKManager::ShowConsent() {
         agreeText_, refuseText_,
         [this] {
             consentPending_ = false;
+            consentShown_ = false;
             if (prefs_) prefs_->SetInt(UConst::Key_Show_Privacy, 1);
             InitSdk();
         },

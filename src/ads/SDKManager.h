@@ -5,8 +5,8 @@
 // rotation queues from which rewarded-video and interstitial requests take their network.
 //
 // No screen requests an advert: showing only records the callback and walks the rotation. The
-// consent screen lives in the main scene, which is built after this object starts; until it is
-// attached (SetPrivacyUI) a pending consent simply waits for it.
+// consent screen lives in the main scene, which is built after this object starts; a pending consent
+// waits until that screen is attached (SetPrivacyUI) and its scene is up, then shows above it.
 #pragma once
 
 #include "ads/AdNetwork.h"
@@ -99,6 +99,7 @@ class SDKManager : public Behaviour {
 
   protected:
     void Awake() override;
+    void LateUpdate() override;
 
   private:
     void ShowConsent();
@@ -114,6 +115,7 @@ class SDKManager : public Behaviour {
     std::optional<SDKData> sdkData;
     bool sdkDataRead_ = false;
     bool consentPending_ = false;
+    bool consentShown_ = false;
     bool sdkStarted_ = false;
 };
 

@@ -67,6 +67,8 @@ Shell::Shell(World& world, ShellSetup setup) : world_(world), setup_(std::move(s
     opening.ads.rewardVideoQueue = s.rewardVideoQueue;
     opening.ads.interQueue = s.interQueue;
     opening.ads.prefs = setup_.game.prefs;
+    opening.ads.services = setup_.adServices;
+    opening.ads.quitApplication = setup_.quitApplication;
     opening.ads.sdkDataFile = setup_.assetsFolder / "SDKData.json";
     opening.video = setup_.video;
     opening.audio = setup_.game.audio;

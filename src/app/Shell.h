@@ -15,6 +15,7 @@
 
 namespace torvane {
 
+class AdServiceFactory;
 class AudioOutput;
 class DeviceSettings;
 class Node;
@@ -29,6 +30,8 @@ struct ShellSetup {
     std::filesystem::path assetsFolder;
     GameSceneOptions game;  // the main scene's services; its version text comes from Main
     bool keepLog = false;
+    AdServiceFactory* adServices = nullptr;  // nullptr: the desktop's (no ad network)
+    std::function<void()> quitApplication;   // set where refusing the consent ends the game
 };
 
 class Shell {
