@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the cross-promotion art: one icon per catalogue title (assets/UI/Art/ICON/<title>.svg) and
-the carousel pictures (assets/UI/Art/AdsImage/). Our own fictional titles; flat shapes in the game's
+"""Writes the cross-promotion art: one icon per catalogue title (assets/UI/Art/ICON/<title>.svg), the
+carousel pictures (assets/UI/Art/AdsImage/) and the carousel's arrow and close icons (assets/UI/Art/UI/). Our own fictional titles; flat shapes in the game's
 palette, no text (the SVG renderer draws none). Run from the repository root."""
 import math
 import os
@@ -127,7 +127,18 @@ def group_poster():
     return svg(w, h, body, grad("sky", "#5B7BD5", "#1F2B5B"))
 
 
+def ui_icon(path_d):
+    """A cream glyph with an ink outline and its shadow, like the game's other round-button icons."""
+    style = f'stroke="{INK}" stroke-width="5" stroke-linejoin="round" stroke-linecap="round"'
+    return svg(128, 128, f'<g transform="translate(0 5)" opacity="0.3"><path d="{path_d}" fill="{INK}" {style}/></g>'
+                         f'<path d="{path_d}" fill="#FFF6E0" {style}/>')
+
+
 def main():
+    write(os.path.join("UI", "IconArrowLeft.svg"), ui_icon("M84,20 L100,36 L72,64 L100,92 L84,108 L40,64 Z"))
+    write(os.path.join("UI", "IconArrowRight.svg"), ui_icon("M44,20 L28,36 L56,64 L28,92 L44,108 L88,64 Z"))
+    write(os.path.join("UI", "IconClose.svg"),
+          ui_icon("M34,22 L64,52 L94,22 L106,34 L76,64 L106,94 L94,106 L64,76 L34,106 L22,94 L52,64 L22,34 Z"))
     for name, (top, bottom, glyph) in GLYPHS.items():
         write(os.path.join("ICON", name + ".svg"), icon(name, top, bottom, glyph))
     write(os.path.join("AdsImage", "Title7.svg"), ember_bakery_poster())

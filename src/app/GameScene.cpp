@@ -1,5 +1,8 @@
 #include "app/GameScene.h"
 
+#include "ads/AdsPanel.h"
+#include "ads/PictureSize.h"
+#include "app/EChannelType.h"
 #include "board/Board.h"
 #include "board/GameCamera.h"
 #include "board/IconCtrl.h"
@@ -10,6 +13,7 @@
 #include "engine/ui/EstimatedGlyphLayout.h"
 #include "progress/AchievementCtrl.h"
 #include "progress/GameCtrl.h"
+#include "progress/UConst.h"
 #include "screens/AboutUI.h"
 #include "screens/AchievementUI.h"
 #include "screens/CardCollectUI.h"
@@ -30,6 +34,23 @@
 #include <filesystem>
 
 namespace torvane {
+namespace {
+
+// The carousel's entries and templates, and the catalogue's list item.
+void RegisterPromotion(World& world, UIManager& ui, const GameSceneOptions& options) {
+    ui.adsDataArray = {
+        AdsPanelData(ETipType::OPEN_URL, EGameType::Title7, "AppleID", options.promotedTitleUrl, "Title7"),
+        AdsPanelData(ETipType::QUN, EGameType::None, "null", options.qqGroupUrl, "QQ"),
+    };
+    AdsPanel::TemplateSetup ads;
+    ads.browser = options.browser;
+    ads.marketAddress = options.marketUrl;
+    ads.pictureSize = SvgPictureSizes(options.assetsFolder);
+    world.Templates().Register(std::string(UIManager::kPanelPath) + std::string(UConst::AdsPanel_PrefabName),
+                               AdsPanel::Template(ads));
+}
+
+}  // namespace
 
 GameScene BuildGameScene(World& world, const GameSceneOptions& options) {
     Prefs& prefs = *options.prefs;
@@ -59,6 +80,7 @@ GameScene BuildGameScene(World& world, const GameSceneOptions& options) {
         return false;
     };
     Node& canvas = ui.GetNode();
+    RegisterPromotion(world, ui, options);
 
     // Every screen is drawn above the others from the moment it is shown (the panel contract), so
     // the order they are built in here does not matter.

@@ -83,7 +83,11 @@ Shell::Shell(World& world, ShellSetup setup) : world_(world), setup_(std::move(s
 void Shell::BuildMainScene(Node& root) {
     GameSceneOptions options = setup_.game;
     options.parent = &root;
-    options.showVersion = Singleton<Main>::Instance(world_).showVersion;
+    Main& main = Singleton<Main>::Instance(world_);
+    options.showVersion = main.showVersion;
+    if (const ZelkGameData* promoted = main.GetZelkGameData(EGameType::Title7))
+        options.promotedTitleUrl = promoted->android_TAP_URL;
+    options.qqGroupUrl = setup_.settings.qqGroupUrl;
     game_ = BuildGameScene(world_, options);
     // The consent screen is part of this scene; a first launch's consent waits for it.
     Localization& texts = Singleton<Localization>::Instance(world_);
