@@ -1,7 +1,10 @@
 #include "app/GameScene.h"
 
 #include "ads/AdsPanel.h"
+#include "ads/MessageAdsTweenUI.h"
+#include "ads/MessageAdsUI.h"
 #include "ads/PictureSize.h"
+#include "ads/ZelkGameItem.h"
 #include "app/EChannelType.h"
 #include "board/Board.h"
 #include "board/GameCamera.h"
@@ -46,8 +49,11 @@ void RegisterPromotion(World& world, UIManager& ui, const GameSceneOptions& opti
     ads.browser = options.browser;
     ads.marketAddress = options.marketUrl;
     ads.pictureSize = SvgPictureSizes(options.assetsFolder);
-    world.Templates().Register(std::string(UIManager::kPanelPath) + std::string(UConst::AdsPanel_PrefabName),
-                               AdsPanel::Template(ads));
+    std::string panels = UIManager::kPanelPath;
+    world.Templates().Register(panels + std::string(UConst::AdsPanel_PrefabName), AdsPanel::Template(ads));
+    world.Templates().Register(panels + MessageAdsTweenUI::kName, MessageAdsTweenUI::BuildTemplate);
+    world.Templates().Register(panels + MessageAdsUI::kName, MessageAdsUI::BuildTemplate);
+    world.Templates().Register(ZelkGameItem::kTemplate, ZelkGameItem::BuildTemplate);
 }
 
 }  // namespace

@@ -92,6 +92,13 @@ void Main::OpenGameOnMarket(const ZelkGameData* data, bool isKB) {
     browser_->OpenURL(address);
 }
 
+void Main::OpenInStoreApp(const ZelkGameData& data) {
+    if (openOnHYKBApp)
+        openOnHYKBApp(data.gameType);
+    else
+        OpenGameOnMarket(&data, true);
+}
+
 void Main::OpenCurGameOnMarket(bool isKB) {
     OpenGameOnMarket(&GetCurZelkGameData(), isKB);
 }

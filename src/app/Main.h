@@ -75,6 +75,11 @@ class Main : public Behaviour {
     // Opens the row's store page for the channel; an absent row or an empty address is logged only.
     void OpenGameOnMarket(const ZelkGameData* data, bool isKB);
     void OpenCurGameOnMarket(bool isKB);
+    // Opens the row's title inside the HYKB store app through `openOnHYKBApp`; without it (the
+    // desktop) the title's HYKB store page opens in the browser.
+    void OpenInStoreApp(const ZelkGameData& data);
+    // The store side's opener of a title in the HYKB store app (its store id looked up by title).
+    std::function<void(EGameType)> openOnHYKBApp;
 
     // The application is quitting: the screen's sleep goes back to the system's setting.
     void OnApplicationQuit();
