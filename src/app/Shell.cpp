@@ -12,6 +12,7 @@
 #include "engine/World.h"
 #include "platform/EnvSystemLocale.h"
 #include "screens/PrivacyUI.h"
+#include "screens/RateUsPanel.h"
 #include "services/Localization.h"
 #include "services/StringTable.h"
 
@@ -89,6 +90,14 @@ void Shell::BuildMainScene(Node& root) {
         options.promotedTitleUrl = promoted->android_TAP_URL;
     options.qqGroupUrl = setup_.settings.qqGroupUrl;
     game_ = BuildGameScene(world_, options);
+    // The rating opens this game's page: in the store on the two big stores, else in the HYKB app.
+    game_.rateUsPanel->rateAction = [this] {
+        Main& main = Singleton<Main>::Instance(world_);
+        if (main.channelType == EChannelType::AppleStore || main.channelType == EChannelType::GooglePlay)
+            main.OpenCurGameOnMarket(false);
+        else
+            main.OpenInStoreApp(main.GetCurZelkGameData());
+    };
     // The consent screen is part of this scene; a first launch's consent waits for it.
     Localization& texts = Singleton<Localization>::Instance(world_);
     Singleton<SDKManager>::Instance(world_).SetPrivacyUI(game_.privacyUI, texts.GetString("Privacy_Agree"),

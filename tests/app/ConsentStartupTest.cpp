@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "progress/UConst.h"
 #include "screens/PrivacyUI.h"
+#include "screens/RateUsPanel.h"
 #include "screens/StartUI.h"
 
 #include <gtest/gtest.h>
@@ -63,6 +64,32 @@ TEST(ConsentStartupTest, ALaterStartSkipsTheConsent) {
     f.world.Step();
     EXPECT_FALSE(f.shell->Game()->privacyUI->IsShow());
     EXPECT_TRUE(f.shell->Game()->startUI->IsShow());
+}
+
+// The rating opens this game through the catalogue: its market page on the two big stores, the HYKB
+// store app on every other channel.
+TEST(ConsentStartupTest, TheRatingOpensThisGameWhereItsChannelSells) {
+    for (EChannelType channel : {EChannelType::GooglePlay, EChannelType::HYKB, EChannelType::None}) {
+        SCOPED_TRACE(std::string(Name(channel)));
+        test::LogCapture log;
+        ShellFixture f;
+        f.prefs.SetInt(UConst::Key_Show_Privacy, 1);
+        ShellSetup setup = f.Setup(nullptr);
+        setup.settings.channelType = channel;
+        f.Launch(std::move(setup));
+        ASSERT_TRUE(f.RunUntilGame());
+        std::vector<EGameType> inApp;
+        Singleton<Main>::Instance(f.world).openOnHYKBApp = [&inApp](EGameType type) {
+            inApp.push_back(type);
+        };
+        f.shell->Game()->rateUsPanel->rateAction();
+        bool bigStore = channel == EChannelType::GooglePlay;
+        EXPECT_EQ(inApp, bigStore ? std::vector<EGameType>{} : std::vector<EGameType>{EGameType::Torvane});
+        // This game's own row has no page of its own: asked for one, it is logged and nothing opens.
+        bool logged = false;
+        for (const auto& line : log.Errors()) logged |= line.find("has no store page") != std::string::npos;
+        EXPECT_EQ(logged, bigStore);
+    }
 }
 
 }  // namespace
