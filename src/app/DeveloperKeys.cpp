@@ -1,9 +1,15 @@
 #include "app/DeveloperKeys.h"
 
+#include "ads/MessageAdsTweenUI.h"
+#include "ads/MessageAdsUI.h"
+#include "app/Main.h"
 #include "engine/Singleton.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "screens/GameOverUI.h"
 #include "screens/PrivacyUI.h"
 #include "services/Localization.h"
+#include "ui/UIManager.h"
 
 namespace torvane {
 
@@ -19,7 +25,20 @@ bool DeveloperKeys::Press(Key key) {
                                         nullptr, nullptr);
         return true;
     }
+    if (key == Key::M) return ShowMessageAds<MessageAdsTweenUI>();
+    if (key == Key::N) return ShowMessageAds<MessageAdsUI>();
     return false;
+}
+
+template <typename Panel>
+bool DeveloperKeys::ShowMessageAds() {
+    auto* panel = Singleton<UIManager>::Instance().GetPanel<Panel>(Panel::kName);
+    const ZelkGameData* title = Singleton<Main>::Instance().GetRandomZelkGameData();
+    if (!panel || !title) return false;
+    panel->icon->sprite = Singleton<UIManager>::Instance().GetGameIcon(title->iconName);
+    panel->content->text = title->name + "\n" + title->introduce;
+    panel->Show();
+    return true;
 }
 
 }  // namespace torvane

@@ -1,5 +1,11 @@
 #include "app/GameScene.h"
 
+#include "ads/AdsPanel.h"
+#include "ads/MessageAdsTweenUI.h"
+#include "ads/MessageAdsUI.h"
+#include "ads/PictureSize.h"
+#include "ads/ZelkGameItem.h"
+#include "app/EChannelType.h"
 #include "board/Board.h"
 #include "board/GameCamera.h"
 #include "board/IconCtrl.h"
@@ -10,6 +16,7 @@
 #include "engine/ui/EstimatedGlyphLayout.h"
 #include "progress/AchievementCtrl.h"
 #include "progress/GameCtrl.h"
+#include "progress/UConst.h"
 #include "screens/AboutUI.h"
 #include "screens/AchievementUI.h"
 #include "screens/CardCollectUI.h"
@@ -30,6 +37,26 @@
 #include <filesystem>
 
 namespace torvane {
+namespace {
+
+// The carousel's entries and templates, and the catalogue's list item.
+void RegisterPromotion(World& world, UIManager& ui, const GameSceneOptions& options) {
+    ui.adsDataArray = {
+        AdsPanelData(ETipType::OPEN_URL, EGameType::Title7, "AppleID", options.promotedTitleUrl, "Title7"),
+        AdsPanelData(ETipType::QUN, EGameType::None, "null", options.qqGroupUrl, "QQ"),
+    };
+    AdsPanel::TemplateSetup ads;
+    ads.browser = options.browser;
+    ads.marketAddress = options.marketUrl;
+    ads.pictureSize = SvgPictureSizes(options.assetsFolder);
+    std::string panels = UIManager::kPanelPath;
+    world.Templates().Register(panels + std::string(UConst::AdsPanel_PrefabName), AdsPanel::Template(ads));
+    world.Templates().Register(panels + MessageAdsTweenUI::kName, MessageAdsTweenUI::BuildTemplate);
+    world.Templates().Register(panels + MessageAdsUI::kName, MessageAdsUI::BuildTemplate);
+    world.Templates().Register(ZelkGameItem::kTemplate, ZelkGameItem::BuildTemplate);
+}
+
+}  // namespace
 
 GameScene BuildGameScene(World& world, const GameSceneOptions& options) {
     Prefs& prefs = *options.prefs;
@@ -59,6 +86,7 @@ GameScene BuildGameScene(World& world, const GameSceneOptions& options) {
         return false;
     };
     Node& canvas = ui.GetNode();
+    RegisterPromotion(world, ui, options);
 
     // Every screen is drawn above the others from the moment it is shown (the panel contract), so
     // the order they are built in here does not matter.

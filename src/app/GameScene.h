@@ -41,6 +41,10 @@ struct GameSceneOptions {
     DocumentAddresses documents;
     GlyphLayout* glyphLayout = nullptr;  // the window's text layout; nullptr estimates it
     Node* parent = nullptr;  // the scene's root; nullptr: the world's root
+    // The promotion carousel's pages: a title of ours and the player group, and the Android market
+    std::string promotedTitleUrl;
+    std::string qqGroupUrl;
+    std::string marketUrl = "https://play.example.com/store/apps";
 };
 
 struct GameScene {

@@ -47,7 +47,7 @@ void BuildOpeningScene(Node& scene, const OpeningSceneSetup& setup) {
     manager.kbUpdatePanel = &KBUpdatePanel::Build(world, uiRoot);
 
     world.CreateNode("Main", &scene).AddComponent<Main>(setup.main);
-    world.CreateNode("SDKManager", &scene).AddComponent<SDKManager>();
+    world.CreateNode("SDKManager", &scene).AddComponent<SDKManager>(setup.ads);
     world.CreateNode("HYKBFcm", &scene).AddComponent<HYKBFcm>();
 }
 

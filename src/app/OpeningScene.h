@@ -3,6 +3,7 @@
 // Every root object makes itself persistent when it is created.
 #pragma once
 
+#include "ads/SDKManager.h"
 #include "app/HYKBManager.h"
 #include "app/Main.h"
 
@@ -17,6 +18,7 @@ class VideoLibrary;
 struct OpeningSceneSetup {
     HYKBManager::Setup store;
     Main::Setup main;
+    SDKManager::Setup ads;
     VideoLibrary* video = nullptr;  // nullptr: the intro is skipped
     AudioOutput* audio = nullptr;
     std::filesystem::path introClip;

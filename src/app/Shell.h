@@ -16,6 +16,7 @@
 
 namespace torvane {
 
+class AdServiceFactory;
 class AudioOutput;
 class DeviceSettings;
 class Node;
@@ -31,6 +32,8 @@ struct ShellSetup {
     std::filesystem::path assetsFolder;
     GameSceneOptions game;  // the main scene's services; its version text comes from Main
     bool keepLog = false;
+    AdServiceFactory* adServices = nullptr;  // nullptr: the desktop's (no ad network)
+    std::function<void()> quitApplication;   // set where refusing the consent ends the game
 };
 
 class Shell {

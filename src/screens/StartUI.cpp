@@ -1,5 +1,7 @@
 #include "screens/StartUI.h"
 
+#include "ads/AdsPanel.h"
+
 #include "engine/Node.h"
 #include "engine/Singleton.h"
 #include "engine/World.h"
@@ -10,11 +12,12 @@
 #include "platform/Prefs.h"
 #include "progress/GameCtrl.h"
 #include "progress/UConst.h"
+#include "screens/ButtonSound.h"
 #include "screens/Layout.h"
 #include "screens/PlayUI.h"
 #include "services/LocalizationText.h"
-#include "screens/ButtonSound.h"
 #include "services/SoundManager.h"
+#include "ui/UIManager.h"
 
 namespace torvane {
 namespace {
@@ -52,7 +55,12 @@ void StartUI::BtnEvent() {
         PlayButtonSound();
         if (BasePanelUI* about = Singleton<GameCtrl>::Instance().aboutUI) about->BasePanelUI::Show();
     });
-    otherGameBtn->onClick.AddListener([] { PlayButtonSound(); });
+    otherGameBtn->onClick.AddListener([this] {
+        PlayButtonSound();
+        auto* ads = Singleton<UIManager>::Instance(GetWorld())
+                        .GetPanel<AdsPanel>(std::string(UConst::AdsPanel_PrefabName));
+        if (ads) ads->ShowAds();
+    });
 }
 
 void StartUI::OnPlay() {

@@ -18,6 +18,7 @@
 #include "platform/SystemLocale.h"
 #include "screens/GameOverUI.h"
 #include "screens/PlayUI.h"
+#include "screens/PrivacyUI.h"
 #include "screens/StartUI.h"
 #include "ui/UIManager.h"
 
@@ -96,6 +97,11 @@ SimGame::SimGame(RandomSource& random, std::unique_ptr<Prefs> prefs, const SimSe
     scene_ = *shell_->Game();
     if (auto* canvas = Singleton<UIManager>::Instance(world_).rootCanvas.Get()) canvas->layoutEveryFrame = false;
     world_.Step();
+    // A first start asks for the consent before anything else can be touched; the player agrees.
+    if (scene_.privacyUI && scene_.privacyUI->IsShow()) {
+        Tap(scene_.privacyUI->okButton->GetNode());
+        world_.Step();
+    }
 }
 
 SimGame::~SimGame() = default;

@@ -1,7 +1,8 @@
 // The whole game without a window: the opening scene (its intro played or skipped) hands over to the
 // game scene, which is then driven the way a player drives it: pointer presses, drags
 // and releases in screen pixels on the cards and the buttons. A run starts as the start screen's play
-// button starts one once the tutorial has been seen. Records, collection and achievements are
+// button starts one once the tutorial has been seen; on a first start it agrees to the consent first,
+// as a player must. Records, collection and achievements are
 // written to the data folder's preferences store exactly as the game writes them. Used by the
 // headless driver, the end-to-end tests and the benchmarks.
 #pragma once

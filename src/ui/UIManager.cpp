@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Singleton.h"
+#include "engine/Templates.h"
 #include "engine/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -133,6 +134,15 @@ void UIManager::HideAllPanelWithout(const std::string& withoutPanelName) {
         BasePanelUI* panel = handle.Get();
         if (Exists(panel) && panel->IsShow()) panel->Hide();
     }
+}
+
+Node* UIManager::InstantiateItem(const std::string& path, Node& parent) {
+    return CreateItem(TemplateRef{path}, parent);
+}
+
+void UIManager::DiscardItem(Node& item) {
+    Log::Error("ui", "template {} does not make the item asked for", kGameItemPath);
+    item.Destroy();
 }
 
 MessageBoxUI* UIManager::GetMessageBoxUI() {

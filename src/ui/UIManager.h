@@ -7,16 +7,20 @@
 //
 // Resources are looked up through `ResourceExists`, set by whoever knows where the assets are (the
 // platform in the game, the asset folder in tests); while it is unset nothing exists.
-// The cross-promotion item (GetGameItem) and the promotion entries arrive with the catalogue.
+// It also keeps the promotion carousel's entries (`adsDataArray`, filled by the scene builder) and
+// makes the catalogue's list items (GetGameItem).
 #pragma once
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
+#include "engine/Node.h"
+#include "ui/AdsPanelData.h"
 #include "ui/EAnchor.h"
 
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace torvane {
 
@@ -32,6 +36,7 @@ class UIManager : public Behaviour {
     static constexpr const char* kRootCanvasName = "UIRootCanvas";
     static constexpr const char* kPanelPath = "UI/Panel/";
     static constexpr const char* kIconPath = "UI/Art/ICON/";
+    static constexpr const char* kGameItemPath = "UI/Item/ZelkGameItem";
 
     // Builds the root canvas element (canvas, UI raycaster, manager) at the top of the scene and
     // records the manager as the world's single instance.
@@ -40,6 +45,7 @@ class UIManager : public Behaviour {
     Handle<Canvas> rootCanvas;
     std::map<std::string, Handle<BasePanelUI>> panelDic;
     std::function<bool(const std::string& path)> ResourceExists;
+    std::vector<AdsPanelData> adsDataArray;
 
     // The registered panel of that name, created from its template on first use, placed under the
     // root canvas filling it; nullptr when it is not a T (it stays registered) or cannot be made.
@@ -52,6 +58,15 @@ class UIManager : public Behaviour {
     void HideAllPanelWithout(const std::string& withoutPanelName);
     // A new message box, not registered.
     MessageBoxUI* GetMessageBoxUI();
+    // A new catalogue list item (the template "UI/Item/ZelkGameItem") under `parentTsf`, at local
+    // position zero and scale one; nullptr (logged) when the template does not make a T.
+    template <typename T>
+    T* GetGameItem(Node& parentTsf) {
+        Node* item = InstantiateItem(kGameItemPath, parentTsf);
+        T* behaviour = item ? item->template GetComponent<T>() : nullptr;
+        if (item && !behaviour) DiscardItem(*item);
+        return behaviour;
+    }
     // The sprite path "UI/Art/ICON/" + name, or empty when there is none.
     std::string GetGameIcon(const std::string& _iconName);
     RectTransform* GetRectTransform();
@@ -63,6 +78,8 @@ class UIManager : public Behaviour {
     void OnEnable() override;
 
   private:
+    Node* InstantiateItem(const std::string& path, Node& parent);
+    void DiscardItem(Node& item);
     BasePanelUI* GetPanelBase(const std::string& panelName);
     Node* CanvasNode();
     // Builds the template into the root canvas and takes its panel; logs and cleans up on failure.

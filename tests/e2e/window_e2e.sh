@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Plays the real game in a real X window (Xvfb) with real pointer events, as a person would: the
 # intro clip playing (its pictures change) and handing over to the start screen, every screen the
-# start screen opens (records, collection, achievements, about), the consent screen (the developer
-# key P), the play button, the whole tutorial to its start button, the dealt board, drags until a
+# start screen opens (records, collection, achievements, about), the consent screen (a first start
+# shows it; then the developer key P), the play button, the whole tutorial to its start button, the dealt board, drags until a
 # move is taken, the pause screen and the rating panel it opens,
 # and checks what the game's own screenshots show (software renderer: exact pixels) and what it
 # stored in prefs.sqlite; that the window on the X screen shows exactly the frame the game drew, also
@@ -98,6 +98,14 @@ for _ in $(seq 40); do
 done
 grep -q -- '-----------切场景' "$work/game.log" || fail "the intro did not end: $(tail -5 "$work/game.log")"
 sleep 0.5
+# A first start asks for the consent above the start screen; agreeing stores it and uncovers the
+# start screen.
+shot; first_consent=$png
+! yellow_button "$first_consent" || fail "the first start showed no consent over the start screen"
+[ -z "$(stored showPrivacy)" ] || fail "showPrivacy was stored before the player agreed"
+click 371 718
+sleep 0.6
+[ "$(stored showPrivacy)" = 1 ] || fail "agreeing did not store showPrivacy"
 shot; start=$png
 yellow_button "$start" || fail "no yellow play button on the start screen ($r $g $b)"
 
@@ -120,8 +128,7 @@ opens records 270 588 40 140 500 760 270 902
 opens collection 270 660 40 140 500 760 270 902
 opens achievements 270 732 40 140 500 760 270 902
 opens about 90 881 100 300 440 720 270 902
-# The consent screen, which only a first start shows, through the developer key; its agree button
-# closes it.
+# The consent screen again, through the developer key; its agree button closes it.
 xdotool key --window "$window" P
 sleep 0.6
 shot; consent=$png

@@ -76,6 +76,8 @@ class SceneFixture : public ::testing::Test {
         options.languageOverride = language;
         options.browser = &browser;
         options.documents = documents;
+        options.promotedTitleUrl = promotedTitleUrl;
+        options.qqGroupUrl = qqGroupUrl;
         scene = BuildGameScene(world, options);
         Step();
     }
@@ -233,6 +235,8 @@ class SceneFixture : public ::testing::Test {
     MemoryPrefs prefs;
     RecordingAudio audio;
     RecordingBrowser browser;
+    std::string promotedTitleUrl = "https://taptap.test/title7";
+    std::string qqGroupUrl = "https://qun.test/join";
     DocumentAddresses documents{"https://docs.test/privacy", "https://docs.test/agreement"};
     FixedSystemLocale locale{"zh_CN"};
     std::string language;  // --lang; empty follows the locale
