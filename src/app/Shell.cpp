@@ -92,6 +92,10 @@ void Shell::BuildMainScene(Node& root) {
         options.promotedTitleUrl = promoted->android_TAP_URL;
     options.qqGroupUrl = setup_.settings.qqGroupUrl;
     game_ = BuildGameScene(world_, options);
+    // Catalogue rows of HYKB titles open in the store app through the store's own opener.
+    main.openOnHYKBApp = [this](EGameType game) {
+        Singleton<HYKBManager>::Instance(world_).OpenOnHYKBApp(HYKBManager::GetHYKBGameId(game));
+    };
     // The rating opens this game's page: in the store on the two big stores, else in the HYKB app.
     game_.rateUsPanel->rateAction = [this] {
         Main& main = Singleton<Main>::Instance(world_);

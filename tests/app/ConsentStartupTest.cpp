@@ -7,6 +7,7 @@
 #include "app/Main.h"
 #include "engine/Singleton.h"
 #include "engine/ui/Button.h"
+#include "platform/StoreApp.h"
 #include "progress/UConst.h"
 #include "screens/PrivacyUI.h"
 #include "screens/RateUsPanel.h"
@@ -90,6 +91,25 @@ TEST(ConsentStartupTest, TheRatingOpensThisGameWhereItsChannelSells) {
         for (const auto& line : log.Errors()) logged |= line.find("has no store page") != std::string::npos;
         EXPECT_EQ(logged, bigStore);
     }
+}
+
+// The catalogue's rows of HYKB titles open through the store's own opener, with the store's id.
+TEST(ConsentStartupTest, ACatalogueTitleOpensInTheStoreAppUnderItsStoreId) {
+    struct RecordingStoreApp : StoreApp {
+        std::vector<std::string> opened;
+        void OpenOnHYKB(const std::string& gameId) override { opened.push_back(gameId); }
+    } storeApp;
+    ShellFixture f;
+    f.prefs.SetInt(UConst::Key_Show_Privacy, 1);
+    ShellSetup setup = f.Setup(nullptr);
+    setup.store.storeApp = &storeApp;
+    f.Launch(std::move(setup));
+    ASSERT_TRUE(f.RunUntilGame());
+    Main& main = Singleton<Main>::Instance(f.world);
+    const ZelkGameData* title = main.GetZelkGameData(EGameType::Title7);
+    ASSERT_NE(title, nullptr);
+    main.OpenInStoreApp(*title);
+    EXPECT_EQ(storeApp.opened, std::vector<std::string>{"41207"});
 }
 
 }  // namespace
