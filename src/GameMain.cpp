@@ -33,7 +33,7 @@
 namespace torvane {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using FrameClock = std::chrono::steady_clock;
 
 // Something on screen is still moving or about to: then frames must run; otherwise the game waits.
 bool Animating(World& world) {
@@ -86,7 +86,7 @@ struct FrameStats {
 };
 
 int RunGame(const GameOptions& options) {
-    const auto launched = Clock::now();
+    const auto launched = FrameClock::now();
     Log::SetEnabled(options.log);
     std::filesystem::path data =
         options.dataDir.empty() ? GameWindow::UserDataFolder() : std::filesystem::path(options.dataDir);
@@ -112,8 +112,9 @@ int RunGame(const GameOptions& options) {
     SdlBrowser browser;
 
     World world;
-    SeededRandom random(options.seed >= 0 ? static_cast<std::uint64_t>(options.seed)
-                                          : static_cast<std::uint64_t>(Clock::now().time_since_epoch().count()));
+    SeededRandom random(options.seed >= 0
+                            ? static_cast<std::uint64_t>(options.seed)
+                            : static_cast<std::uint64_t>(FrameClock::now().time_since_epoch().count()));
     world.SetRandom(random);
     Vec2 size = window->PixelSize();
     world.Camera().SetScreenSize(size.x, size.y);
@@ -146,15 +147,18 @@ int RunGame(const GameOptions& options) {
 
     // Time is given to the world in fixed frames; real time only decides how many. After a stall
     // (a dragged window, a breakpoint) the game goes on from where it was instead of catching up.
-    constexpr Clock::duration kFrame = std::chrono::duration_cast<Clock::duration>(std::chrono::microseconds(1'000'000 / kFramesPerSecond));
-    constexpr Clock::duration kMaxCatchUp = 4 * kFrame;
+    constexpr FrameClock::duration kFrame = std::chrono::duration_cast<FrameClock::duration>(
+        std::chrono::microseconds(1'000'000 / kFramesPerSecond));
+    constexpr FrameClock::duration kMaxCatchUp = 4 * kFrame;
     world.Step();  // the first frame: the opening's objects start and the intro's first picture is up
-    auto last = Clock::now();
-    Clock::duration owed{};
+    auto last = FrameClock::now();
+    FrameClock::duration owed{};
     bool dirty = true;
     for (;;) {
-        if (autoplayer && std::chrono::duration<double>(Clock::now() - launched).count() > options.autoplaySeconds) break;
-        auto frameStart = Clock::now();
+        if (autoplayer &&
+            std::chrono::duration<double>(FrameClock::now() - launched).count() > options.autoplaySeconds)
+            break;
+        auto frameStart = FrameClock::now();
         if (!game && (game = shell.Game())) {
             Vec2 pixels = window->PixelSize();
             FitSceneToScreen(world, pixels.x, pixels.y);  // the window may have changed during the intro
@@ -185,7 +189,7 @@ int RunGame(const GameOptions& options) {
                 developerKeys->Press(key);
         }
 
-        auto now = Clock::now();
+        auto now = FrameClock::now();
         if (busy || events.input) {
             owed = std::min(owed + (now - last), kMaxCatchUp);
             if (events.input && owed < kFrame) owed = kFrame;  // answer a touch in this frame
@@ -206,11 +210,12 @@ int RunGame(const GameOptions& options) {
                 if (screenshot) window->SaveScreenshot(NextScreenshotFile(shots));
                 window->Present();
                 if (stats.firstFrame < 0) {
-                    stats.firstFrame = std::chrono::duration<double, std::milli>(Clock::now() - launched).count();
+                    stats.firstFrame =
+                        std::chrono::duration<double, std::milli>(FrameClock::now() - launched).count();
                     stats.firstFrameUnixMs = std::chrono::duration_cast<std::chrono::milliseconds>(
                                                  std::chrono::system_clock::now().time_since_epoch()).count();
                 }
-                double ms = std::chrono::duration<double, std::milli>(Clock::now() - frameStart).count();
+                double ms = std::chrono::duration<double, std::milli>(FrameClock::now() - frameStart).count();
                 if (autoplayer && boardMoving) stats.moving.push_back(ms);
                 if (intro) stats.intro.push_back(ms);
             }

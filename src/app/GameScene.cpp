@@ -8,8 +8,11 @@
 #include "engine/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EstimatedGlyphLayout.h"
+#include "platform/Clock.h"
+#include "platform/Prefs.h"
 #include "progress/AchievementCtrl.h"
 #include "progress/GameCtrl.h"
+#include "progress/RunArchive.h"
 #include "screens/AboutUI.h"
 #include "screens/AchievementUI.h"
 #include "screens/CardCollectUI.h"
@@ -107,6 +110,11 @@ GameScene BuildGameScene(World& world, const GameSceneOptions& options) {
     board.services.faces = &icons;
     board.services.texts = &localization;
     scene.guideUI->guideBoard->services = board.services;
+    // After the guided board took its services: the tutorial never touches the saved run.
+    static SystemClock systemClock;
+    auto& runs = world.CreateNode("RunArchive", options.parent).AddComponent<RunArchive>();
+    runs.Configure(prefs.Runs(), world.Random(), options.clock ? *options.clock : systemClock);
+    board.services.runs = &runs;
 
     controller.SetActive(true);
     scene.gameCtrl = &game;

@@ -15,6 +15,7 @@ class AchievementUI;
 class AudioOutput;
 class Browser;
 class CardCollectUI;
+class Clock;
 class GlyphLayout;
 class PrivacyUI;
 class RateUsPanel;
@@ -41,6 +42,7 @@ struct GameSceneOptions {
     DocumentAddresses documents;
     GlyphLayout* glyphLayout = nullptr;  // the window's text layout; nullptr estimates it
     Node* parent = nullptr;  // the scene's root; nullptr: the world's root
+    const Clock* clock = nullptr;  // dates the leaderboard's runs; nullptr: the system's clock
 };
 
 struct GameScene {

@@ -45,11 +45,87 @@ void Board::InitBoard() {
         CreateEmptyCards();
         InitEmptyCardsOutsideCard();
     }
+    BeginRun();
     ResetPlayerData();
     ClearRealCard();
     CreateTempRealCards();
     StartRunSequence(GetNode(), InitRealCardPos());
     adsCount = 3;
+}
+
+void Board::BeginRun() {
+    services.runs->DropRun();
+    saveDue_ = true;
+}
+
+void Board::ResumeRun(const RunState& run) {
+    StopRunWork();
+    saveDue_ = false;
+    if (isFirstInit) {
+        isFirstInit = false;
+        CreateEmptyCards();
+        InitEmptyCardsOutsideCard();
+    }
+    ClearRealCard();
+    GetWorld().Random().Restore(run.generator);
+    score = run.score;
+    stepCount = run.stepCount;
+    adsCount = run.adsCount;
+    newShieldCardMaxLevel = run.newShieldCardMaxLevel;
+    CreateMaxLevelShieldCard = run.createMaxLevelShieldCard;
+    spearCardCount = run.spearCardCount;
+    coinCardCount = run.coinCardCount;
+    maxShieldLevel = run.maxShieldLevel;
+    maxCoinLevel = run.maxCoinLevel;
+    maxSpearLevel = run.maxSpearLevel;
+    maxKilledShieldLevel = run.maxKilledShieldLevel;
+    maxKilledCoinLevel = run.maxKilledCoinLevel;
+    for (std::size_t i = 0; i < emptyList.size() && i < run.cells.size(); ++i) {
+        RealCard* card = CreateCard();
+        if (!card) continue;
+        card->Restore(run.cells[i].type, run.cells[i].level);
+        card->GetNode().SetPosition(emptyList[i]->GetNode().Position());
+        card->MoveToEmpty(emptyList[i]);
+        realList.push_back(card);
+    }
+    bState = run.state;
+    if (bState == BoardState::End) ShowGameOverUI();
+}
+
+RunState Board::CaptureRun() const {
+    RunState run;
+    run.state = bState;
+    for (std::size_t i = 0; i < emptyList.size() && i < run.cells.size(); ++i) {
+        if (const RealCard* card = emptyList[i]->realCard.Get()) run.cells[i] = {card->cardType, card->level};
+    }
+    run.score = score;
+    run.stepCount = stepCount;
+    run.adsCount = adsCount;
+    run.newShieldCardMaxLevel = newShieldCardMaxLevel;
+    run.createMaxLevelShieldCard = CreateMaxLevelShieldCard;
+    run.spearCardCount = spearCardCount;
+    run.coinCardCount = coinCardCount;
+    run.maxShieldLevel = maxShieldLevel;
+    run.maxCoinLevel = maxCoinLevel;
+    run.maxSpearLevel = maxSpearLevel;
+    run.maxKilledShieldLevel = maxKilledShieldLevel;
+    run.maxKilledCoinLevel = maxKilledCoinLevel;
+    run.generator = GetWorld().Random().State();
+    return run;
+}
+
+bool Board::RestsForSave() const {
+    if (bState != BoardState::Free && bState != BoardState::End) return false;
+    if (HasCoinInFlight()) return false;
+    World& world = GetWorld();
+    return std::none_of(runSequences_.begin(), runSequences_.end(),
+                        [&](SequenceId id) { return world.Sequences().IsRunning(id); });
+}
+
+void Board::LateUpdate() {
+    if (!saveDue_ || !RestsForSave()) return;
+    saveDue_ = false;
+    services.runs->RunAtRest(CaptureRun());
 }
 
 void Board::ResetPlayerData() {
@@ -213,6 +289,7 @@ void Board::AddScore(int coinLevel) {
 
 void Board::AddStep() {
     stepCount += 1;
+    saveDue_ = true;
     playUI->UpdateStep(stepCount);
     ReportAchievements(AchievementType::StepCount1, 3, stepCount);
 }
@@ -273,6 +350,7 @@ void Board::ShowGameOverUI() { services.records->ShowGameOverUI(); }
 
 Sequence Board::ShieldToCoin() {
     adsCount -= 1;
+    saveDue_ = true;
     std::size_t n = realList.size();
     int changed = 0;
     for (std::size_t i = 0; i < n && changed <= 6; ++i) {
@@ -325,6 +403,7 @@ void Board::StartReplay(Node& runner) {
     // Whatever the old run was doing (a move's entry, a deal, a continue, a gathering) must not touch
     // the new one, and no drag may start a move while the cards gather.
     StopRunWork();
+    BeginRun();
     if (bState == BoardState::Free) bState = BoardState::Porcessing;
     StartRunSequence(runner, Replay());
 }

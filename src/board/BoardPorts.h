@@ -5,8 +5,10 @@
 #pragma once
 
 #include "board/BoardTypes.h"
+#include "board/RunState.h"
 #include "progress/AchievementType.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -71,6 +73,18 @@ public:
     virtual std::string GetString(std::string_view /*key*/) const { return {}; }
 };
 
+// Where the main board keeps its run between sessions. By default nothing is kept.
+class RunKeeper {
+  public:
+    virtual ~RunKeeper() = default;
+    // The run came to rest after its deal, a move or a continue; `run.state` End: it has just ended.
+    virtual void RunAtRest(const RunState& /*run*/) {}
+    // The run to go on with, if one was saved and can be resumed.
+    virtual std::optional<RunState> SavedRun() { return std::nullopt; }
+    // A new run begins: the saved one is gone.
+    virtual void DropRun() {}
+};
+
 // The services every board (the main one and the tutorial's) reports to. Never null: the defaults
 // are shared do-nothing instances.
 struct BoardServices {
@@ -79,6 +93,7 @@ struct BoardServices {
     SoundPlayer* sound;
     CardFaces* faces;
     TextSource* texts;
+    RunKeeper* runs;
 
     static BoardServices Defaults();
 };

@@ -24,6 +24,13 @@ void RealCard::Init(CardType ct, int _level) {
     UpdateRealCard();
 }
 
+void RealCard::Restore(CardType ct, int _level) {
+    cardType = ct;
+    level = _level;
+    PaintBackground();
+    PaintLevelAndFace();
+}
+
 CardBase* RealCard::CardOn(const EmptyCard& cell) const {
     return cell.realCard.Get();
 }

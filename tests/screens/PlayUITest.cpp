@@ -305,7 +305,29 @@ TEST_F(PlayUITest, TheHomeButtonReturnsToTheTitleMenuWithoutAClickAndKeepsTheBoa
     EXPECT_EQ(Picture(), before);
 }
 
-TEST_F(PlayUITest, PlayAfterLeavingARunDealsAFreshOneWithThreeContinues) {
+TEST_F(PlayUITest, PlayAfterLeavingARunGoesOnWithItAsItLastRested) {
+    BuildAndDeal();
+    auto move = FindLegalMove();
+    ASSERT_TRUE(move);
+    Drag(move->row, move->column, move->direction);
+    StepSeconds(0.3);
+    ASSERT_EQ(GetBoard().bState, BoardState::Free);
+    RunState rested = GetBoard().CaptureRun();
+    Tap(*scene.playUI->rateButton);
+    ASSERT_TRUE(scene.startUI->IsShow());
+
+    Tap(*scene.startUI->playBtn);
+
+    // No deal: the cards lie as they were, and the board takes a move at once.
+    EXPECT_EQ(GetBoard().bState, BoardState::Free);
+    EXPECT_EQ(GetBoard().CaptureRun(), rested);
+    EXPECT_EQ(scene.playUI->stepCountText->text, "1");
+    EXPECT_EQ(scene.playUI->scoreText->text, std::to_string(rested.score));
+    EXPECT_EQ(CardsOnBoard(), 25);
+    EXPECT_EQ(static_cast<int>(GetBoard().realList.size()), 25) << "cards of the left run are left over";
+}
+
+TEST_F(PlayUITest, PlayWithoutASavedRunDealsAFreshOneWithThreeContinues) {
     BuildAndDeal();
     auto move = FindLegalMove();
     ASSERT_TRUE(move);
@@ -313,7 +335,7 @@ TEST_F(PlayUITest, PlayAfterLeavingARunDealsAFreshOneWithThreeContinues) {
     StepSeconds(0.3);
     GetBoard().adsCount = 1;
     Tap(*scene.playUI->rateButton);
-    ASSERT_TRUE(scene.startUI->IsShow());
+    GetBoard().services.runs->DropRun();
 
     Tap(*scene.startUI->playBtn);
 
