@@ -80,8 +80,9 @@ void Board::ResumeRun(const RunState& run) {
     maxSpearLevel = run.maxSpearLevel;
     maxKilledShieldLevel = run.maxKilledShieldLevel;
     maxKilledCoinLevel = run.maxKilledCoinLevel;
-    for (std::size_t i = 0; i < emptyList.size() && i < run.cells.size(); ++i) {
-        RealCard* card = CreateCard();
+    for (int cell : run.order) {
+        auto i = static_cast<std::size_t>(cell);
+        RealCard* card = i < emptyList.size() ? CreateCard() : nullptr;
         if (!card) continue;
         card->Restore(run.cells[i].type, run.cells[i].level);
         card->GetNode().SetPosition(emptyList[i]->GetNode().Position());
@@ -97,6 +98,13 @@ RunState Board::CaptureRun() const {
     run.state = bState;
     for (std::size_t i = 0; i < emptyList.size() && i < run.cells.size(); ++i) {
         if (const RealCard* card = emptyList[i]->realCard.Get()) run.cells[i] = {card->cardType, card->level};
+    }
+    std::size_t n = 0;
+    for (const auto& handle : realList) {
+        const RealCard* card = handle.Get();
+        auto cell = card ? std::find(emptyList.begin(), emptyList.end(), card->emptyCard) : emptyList.end();
+        if (cell != emptyList.end() && n < run.order.size())
+            run.order[n++] = static_cast<int>(cell - emptyList.begin());
     }
     run.score = score;
     run.stepCount = stepCount;

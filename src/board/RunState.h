@@ -18,6 +18,9 @@ struct SavedCard {
 struct RunState {
     BoardState state = BoardState::Free;  // Free, or End (the game-over screen is shown again)
     std::array<SavedCard, 25> cells{};
+    // The cells in the order the board keeps its cards: the continue turns Shields into Coins in
+    // that order, so it is part of the run.
+    std::array<int, 25> order{};
     int score = 0;
     int stepCount = 0;
     int adsCount = 3;

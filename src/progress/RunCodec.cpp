@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <array>
 #include <charconv>
 #include <climits>
 #include <map>
@@ -59,6 +60,8 @@ std::string EncodeRun(const RunState& run) {
     std::string body = fmt::format("state {}\n", Name(run.state));
     body += "cells";
     for (const SavedCard& card : run.cells) body += fmt::format(" {}{}", Name(card.type), card.level);
+    body += "\norder";
+    for (int cell : run.order) body += fmt::format(" {}", cell);
     body += '\n';
     for (const Field& f : kFields) body += fmt::format("{} {}\n", f.name, run.*f.member);
     body += fmt::format("createMaxLevelShieldCard {}\n", run.createMaxLevelShieldCard ? 1 : 0);
@@ -111,6 +114,20 @@ std::optional<RunState> DecodeRun(const std::string& body, std::string& why) {
         run.cells[count++] = *card;
     }
     if (count != run.cells.size()) return fail(fmt::format("{} cells instead of 25", count));
+
+    auto order = take("order");
+    if (!order) return fail("the order of the cards is missing");
+    std::istringstream cellWords(*order);
+    std::array<bool, 25> seen{};
+    count = 0;
+    while (cellWords >> word) {
+        auto cell = count < run.order.size() ? ParseInt(word, 0, 24) : std::nullopt;
+        if (!cell || seen[static_cast<std::size_t>(*cell)])
+            return fail("the order of the cards is not one of the 25 cells");
+        seen[static_cast<std::size_t>(*cell)] = true;
+        run.order[count++] = *cell;
+    }
+    if (count != run.order.size()) return fail("the order of the cards is not one of the 25 cells");
 
     for (const Field& f : kFields) {
         auto text = take(f.name);
