@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 namespace torvane {
 namespace {
 
@@ -90,6 +92,10 @@ void Board::ResumeRun(const RunState& run) {
         realList.push_back(card);
     }
     bState = run.state;
+    std::string cells;
+    for (const SavedCard& card : run.cells) cells += fmt::format(" {}{}", Name(card.type), card.level);
+    Log::Info("board", "resumed a saved run: {} step {} score {} cells{}", Name(bState), stepCount, score,
+              cells);
     if (bState == BoardState::End) ShowGameOverUI();
 }
 
