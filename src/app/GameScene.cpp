@@ -17,6 +17,7 @@
 #include "screens/AchievementUI.h"
 #include "screens/CardCollectUI.h"
 #include "screens/GameOverUI.h"
+#include "screens/LeaderboardUI.h"
 #include "screens/PauseUI.h"
 #include "screens/PlayUI.h"
 #include "screens/PrivacyUI.h"
@@ -73,6 +74,8 @@ GameScene BuildGameScene(World& world, const GameSceneOptions& options) {
     scene.startUI->prefs = &prefs;
     scene.startUI->showVersion = options.showVersion;
     scene.recordUI = &RecordUI::Build(world, canvas);
+    scene.leaderboardUI = &LeaderboardUI::Build(world, canvas);
+    scene.leaderboardUI->runs = &prefs.Runs();
     scene.cardCollectUI = &CardCollectUI::Build(world, canvas);
     scene.achievementUI = &AchievementUI::Build(world, canvas);
     scene.aboutUI = &AboutUI::Build(world, canvas);
@@ -96,6 +99,7 @@ GameScene BuildGameScene(World& world, const GameSceneOptions& options) {
     game.pauseUI = scene.pauseUI;
     game.gameOverUI = scene.gameOverUI;
     game.recordUI = scene.recordUI;
+    game.leaderboardUI = scene.leaderboardUI;
     game.cardCollectUI = scene.cardCollectUI;
     game.achievementUI = scene.achievementUI;
     game.aboutUI = scene.aboutUI;

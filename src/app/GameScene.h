@@ -22,6 +22,7 @@ class RateUsPanel;
 class RecordUI;
 class GameCtrl;
 class GameOverUI;
+class LeaderboardUI;
 class GuideUI;
 class Node;
 class PauseUI;
@@ -53,6 +54,7 @@ struct GameScene {
     GameOverUI* gameOverUI = nullptr;
     GuideUI* guideUI = nullptr;
     RecordUI* recordUI = nullptr;
+    LeaderboardUI* leaderboardUI = nullptr;
     AchievementUI* achievementUI = nullptr;
     CardCollectUI* cardCollectUI = nullptr;
     AboutUI* aboutUI = nullptr;

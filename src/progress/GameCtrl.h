@@ -26,6 +26,7 @@ public:
     StartUI* startUI = nullptr;
     PlayUI* playUI = nullptr;
     BasePanelUI* recordUI = nullptr;
+    BasePanelUI* leaderboardUI = nullptr;
     PauseUI* pauseUI = nullptr;
     GameOverUI* gameOverUI = nullptr;
     BasePanelUI* achievementUI = nullptr;

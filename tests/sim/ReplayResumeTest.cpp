@@ -137,6 +137,7 @@ TEST_P(ReplayResumeTest, AResumedReplayGoesOnWithTheSameLinesAndRecords) {
             EXPECT_EQ(Rows(data / "prefs.sqlite", sql), Rows(dir / "whole" / "prefs.sqlite", sql)) << sql;
         };
         same("SELECT key, value FROM prefs ORDER BY key");
+        EXPECT_FALSE(Rows(data / "prefs.sqlite", "SELECT id FROM leaderboard").empty()) << "no run ended";
         same("SELECT score, steps, max_spear FROM leaderboard ORDER BY id");
         same("SELECT layout, body FROM saved_run");
     }

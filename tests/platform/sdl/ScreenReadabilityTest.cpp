@@ -150,7 +150,8 @@ TEST_F(ScreenReadability, TheScoreDigitsStayReadableWhileTheSparklePlays) {
 TEST_F(ScreenReadability, AHeldButtonIsDrawnDarker) {
     Build();
     StepSeconds(0.2);
-    Button& button = *scene.startUI->rankBtn;
+    // A button that opens nothing, so the released frame shows it again.
+    Button& button = *scene.startUI->otherGameBtn;
     Rect r = button.GetNode().GetComponent<RectTransform>()->WorldRect();
     Vec2 low = world.Camera().WorldToScreen({r.x, r.y, 0});
     Vec2 high = world.Camera().WorldToScreen({r.x + r.width, r.y + r.height, 0});
