@@ -114,6 +114,11 @@ GameScene BuildGameScene(World& world, const GameSceneOptions& options) {
     board.services.faces = &icons;
     board.services.texts = &localization;
     scene.guideUI->guideBoard->services = board.services;
+    // An achievement completed during a run is told on the play screen, once: it completes once.
+    achievements.OnComplete([play = scene.playUI](AchievementType, const std::string& condition) {
+        if (play->IsShow())
+            play->UpdateTipText(FixedText("Tip_AchievementDone", condition), PlayUITipType::MaxCoin);
+    });
     // After the guided board took its services: the tutorial never touches the saved run.
     static SystemClock systemClock;
     auto& runs = world.CreateNode("RunArchive", options.parent).AddComponent<RunArchive>();

@@ -382,3 +382,53 @@ INSTANTIATE_TEST_SUITE_P(Languages, LevelBadgeCaption,
 
 }  // namespace
 }  // namespace torvane::test
+
+namespace torvane::test {
+namespace {
+
+// An achievement completed in a run is told once by a tip with its condition, in the player's
+// language.
+struct AchievementTipCase {
+    const char* language;
+    const char* tip;  // Spear level 5 reached
+};
+
+class AchievementTipTest : public SceneFixture, public testing::WithParamInterface<AchievementTipCase> {
+  protected:
+    int TipsReading(const std::string& text) {
+        auto texts = TipTexts();
+        return static_cast<int>(std::count(texts.begin(), texts.end(), text));
+    }
+    void MergeSpears() {
+        SetCard(1, 1, CardType::Spear, 4);
+        SetCard(1, 2, CardType::Spear, 4);
+        SetCard(5, 4, CardType::Coin, 1);  // a move left, so the run goes on
+        SetCard(5, 5, CardType::Coin, 1);
+        Drag(1, 1, MoveDirection::Right);
+        StepSeconds(0.3);
+    }
+};
+
+TEST_P(AchievementTipTest, ACompletedAchievementIsToldOnceWithItsCondition) {
+    language = GetParam().language;
+    BuildAndDeal();
+    MergeSpears();
+    EXPECT_EQ(TipsReading(GetParam().tip), 1);
+    int before = TipsReading(GetParam().tip);
+    MergeSpears();
+    EXPECT_LE(TipsReading(GetParam().tip), before) << "told again";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, AchievementTipTest,
+    testing::Values(AchievementTipCase{"English", "Achievement: Raise a Spear card to level 5 in one run"},
+                    AchievementTipCase{"Chinese-S", "成就达成：单局中将矛卡升到5级"},
+                    AchievementTipCase{"Chinese-T", "成就達成：單局中將矛卡升到5級"}),
+    [](const auto& info) {
+        std::string name = info.param.language;
+        std::replace(name.begin(), name.end(), '-', '_');
+        return name;
+    });
+
+}  // namespace
+}  // namespace torvane::test
