@@ -243,8 +243,10 @@ TEST_F(ScreenReadability, FloatingTipsStandOutFromTheirBubble) {
     scene.playUI->UpdateTipText("游戏结束，没步数了", PlayUITipType::KMaxCoin);
     StepSeconds(0.6);  // the tips have slid into place
 
+    // The record, the two achievements that kill completes (Shields of level 5 and 6 destroyed), the
+    // Shield level and the end of the run.
     std::vector<PlayUITip*> tips = Tips();
-    ASSERT_EQ(tips.size(), 3u);
+    ASSERT_EQ(tips.size(), 5u);
     for (PlayUITip* tip : tips) {
         ASSERT_NE(tip->contentText, nullptr);
         // One tip at a time, so that the others do not count as its background.
