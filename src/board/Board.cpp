@@ -57,6 +57,7 @@ void Board::InitBoard() {
 
 void Board::BeginRun() {
     services.runs->DropRun();
+    services.records->SetTotalScoreAlreadyCounted(0);
     saveDue_ = true;
 }
 
@@ -70,6 +71,10 @@ void Board::ResumeRun(const RunState& run) {
     }
     ClearRealCard();
     GetWorld().Random().Restore(run.generator);
+    // Points scored after the save (a move cut short by a kill or by leaving the run) are in the
+    // lifetime total already; redoing that move must not count them again.
+    services.records->SetTotalScoreAlreadyCounted(
+        std::max(0, services.records->TotalScore() - run.totalScore));
     score = run.score;
     stepCount = run.stepCount;
     adsCount = run.adsCount;
@@ -124,6 +129,7 @@ RunState Board::CaptureRun() const {
     run.maxSpearLevel = maxSpearLevel;
     run.maxKilledShieldLevel = maxKilledShieldLevel;
     run.maxKilledCoinLevel = maxKilledCoinLevel;
+    run.totalScore = services.records->TotalScore();
     run.generator = GetWorld().Random().State();
     return run;
 }

@@ -41,6 +41,10 @@ class ProgressRecords {
 public:
     virtual ~ProgressRecords() = default;
     virtual void AddTotalScore(int /*points*/) {}
+    // The lifetime total, and how many of the next points it has counted already: a resumed run
+    // redoes what was lost after its save, and the points of that were counted when first scored.
+    virtual int TotalScore() const { return 0; }
+    virtual void SetTotalScoreAlreadyCounted(int /*points*/) {}
     virtual void UpdateHightScore(int /*score*/) {}
     virtual void UpdateCardCollect(CardType /*type*/, int /*level*/) {}
     virtual void ShowGameOverUI() {}

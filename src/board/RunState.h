@@ -33,6 +33,7 @@ struct RunState {
     int maxSpearLevel = 0;
     int maxKilledShieldLevel = 0;
     int maxKilledCoinLevel = 0;
+    int totalScore = 0;     // the lifetime total score at the save
     std::string generator;  // the random generator's state
     friend bool operator==(const RunState&, const RunState&) = default;
 };

@@ -33,6 +33,7 @@ constexpr Field kFields[] = {
     {"maxSpearLevel", &RunState::maxSpearLevel, 0, kMaxLevel},
     {"maxKilledShieldLevel", &RunState::maxKilledShieldLevel, 0, kMaxLevel},
     {"maxKilledCoinLevel", &RunState::maxKilledCoinLevel, 0, kMaxLevel},
+    {"totalScore", &RunState::totalScore, 0, INT_MAX},
 };
 
 std::optional<int> ParseInt(std::string_view text, int least, int most) {

@@ -327,6 +327,36 @@ TEST_F(PlayUITest, PlayAfterLeavingARunGoesOnWithItAsItLastRested) {
     EXPECT_EQ(static_cast<int>(GetBoard().realList.size()), 25) << "cards of the left run are left over";
 }
 
+TEST_F(PlayUITest, AMoveCutShortAndRedoneAfterTheResumeCountsItsPointsOnce) {
+    BuildAndDeal();
+    SetCard(1, 1, CardType::Spear, 1);
+    SetCard(1, 2, CardType::Coin, 1);
+    SetCard(5, 4, CardType::Coin, 1);  // a move left, so the run goes on
+    SetCard(5, 5, CardType::Coin, 1);
+    GetBoard().services.runs->RunAtRest(GetBoard().CaptureRun());  // this board is the last rest
+    int before = Game().totalScore;
+
+    Drag(1, 1, MoveDirection::Right);  // the Spear collects the Coin
+    Tap(*scene.playUI->rateButton);    // and the run is left before it rests: the coin scores now
+    int points = Game().totalScore - before;
+    ASSERT_GT(points, 0);
+
+    Tap(*scene.startUI->playBtn);
+    ASSERT_EQ(GetBoard().stepCount, 0) << "the resumed run is the one before the move";
+    Drag(1, 1, MoveDirection::Right);
+    StepSeconds(1.5);
+    EXPECT_EQ(GetBoard().score, points);
+    EXPECT_EQ(Game().totalScore, before + points);
+    EXPECT_EQ(prefs.GetInt("totalscore"), before + points);
+
+    // Points beyond those are counted as always.
+    SetCard(2, 1, CardType::Spear, 1);
+    SetCard(2, 2, CardType::Coin, 1);
+    Drag(2, 1, MoveDirection::Right);
+    StepSeconds(1.5);
+    EXPECT_EQ(Game().totalScore, before + 2 * points);
+}
+
 TEST_F(PlayUITest, PlayWithoutASavedRunDealsAFreshOneWithThreeContinues) {
     BuildAndDeal();
     auto move = FindLegalMove();
