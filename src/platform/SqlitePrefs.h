@@ -11,6 +11,9 @@
 // file it cannot use at all is reported to the caller, who decides what to do with it (OpenPrefs moves
 // it aside or falls back to memory). A file that can be read but not written is opened read-only: its
 // values show, and this session's changes live in memory only.
+//
+// The saved run and the leaderboard live in tables of their own in the same file (SqliteRunStore),
+// reached through Runs(); the prefs table is never changed for them.
 #pragma once
 
 #include <filesystem>

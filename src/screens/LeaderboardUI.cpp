@@ -80,16 +80,15 @@ LeaderboardUI& LeaderboardUI::Build(World& world, Node& canvas) {
         row.spear = &layout::Picture(world, node, "Spear", "UI/Art/UI/QMark", {0, 0.5f}, {44, 60}, {410, 0});
         row.spear->preserveAspect = true;
         row.spearLevel = &layout::Label(world, node, "SpearLevel", "", 26, {0, 0.5f}, {40, 70}, {452, 0});
-        row.date = &layout::Label(world, node, "Date", "", 22, {1, 0.5f}, {180, 40}, {-100, -14},
-                                  TextAnchor::MiddleRight);
-        row.best = &layout::Label(world, node, "Best", "", 22, {1, 0.5f}, {180, 34}, {-100, 18},
-                                  TextAnchor::MiddleRight);
-        row.best->color = layout::Sun();
+        row.date = &layout::Label(world, node, "Date", "", 22, {1, 0.5f}, {180, 36}, {-120, -13});
+        row.best = &layout::Label(world, node, "Best", "", 24, {1, 0.5f}, {180, 34}, {-120, 17});
+        row.best->color = layout::Ink();
         row.best->GetNode().AddComponent<LocalizationText>("Leaderboard_Best");
         ui.rows.push_back(row);
         y -= kRowHeight;
     }
     ui.emptyText = &layout::Label(world, root, "EmptyText", "", 32, {0.5f, 0.5f}, {600, 200}, {0, 100});
+    ui.emptyText->color = layout::Cream();
     ui.emptyText->GetNode().AddComponent<LocalizationText>("Leaderboard_Empty");
     root.SetActive(false);
     panel.SetActive(true);

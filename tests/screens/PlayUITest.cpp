@@ -444,6 +444,11 @@ TEST_P(AchievementTipTest, ACompletedAchievementIsToldOnceWithItsCondition) {
     BuildAndDeal();
     MergeSpears();
     EXPECT_EQ(TipsReading(GetParam().tip), 1);
+    for (PlayUITip* tip : Tips()) {
+        // Too long for the bubble's one line: set small enough for two lines inside it.
+        if (tip->contentText->text == GetParam().tip)
+            EXPECT_EQ(tip->contentText->fontSize, PlayUITip::kTwoLineFontSize);
+    }
     int before = TipsReading(GetParam().tip);
     MergeSpears();
     EXPECT_LE(TipsReading(GetParam().tip), before) << "told again";
