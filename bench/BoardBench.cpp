@@ -93,8 +93,8 @@ void BM_CheckGameOverFullBoard(benchmark::State& state) {
 BENCHMARK(BM_CheckGameOverFullBoard);
 
 // One whole move as the player makes it: the drag through the screens, the rules, the reports to
-// the screen, the records and the achievements, their writes to the SQLite store, and the frames
-// until the board rests again. A run that ends is started again (not timed).
+// the screen, the records and the achievements, their writes to the SQLite store, the frames until
+// the board rests again, and the save of the run at rest. A run that ends is started again (not timed).
 void BM_FullMoveWithRecords(benchmark::State& state) {
     SeededRandom random(9);
     std::mt19937 policy(4);
@@ -117,6 +117,19 @@ void BM_FullMoveWithRecords(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FullMoveWithRecords)->Unit(benchmark::kMicrosecond);
+
+// The save of a run at rest alone: its state taken from the board, encoded, written in one
+// transaction to the SQLite store.
+void BM_SaveRunAtRest(benchmark::State& state) {
+    SeededRandom random(9);
+    DataFolder data("");
+    SimGame game(random, data.Path());
+    game.StartRun();
+    game.Settle();
+    Board& board = game.GetBoard();
+    for (auto _ : state) board.services.runs->RunAtRest(board.CaptureRun());
+}
+BENCHMARK(BM_SaveRunAtRest)->Unit(benchmark::kMicrosecond);
 
 // One record written at once, in its own transaction, as every record change is.
 void BM_PrefsWrite(benchmark::State& state) {

@@ -14,13 +14,17 @@
 #include "engine/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EstimatedGlyphLayout.h"
+#include "platform/Clock.h"
+#include "platform/Prefs.h"
 #include "progress/AchievementCtrl.h"
 #include "progress/GameCtrl.h"
 #include "progress/UConst.h"
+#include "progress/RunArchive.h"
 #include "screens/AboutUI.h"
 #include "screens/AchievementUI.h"
 #include "screens/CardCollectUI.h"
 #include "screens/GameOverUI.h"
+#include "screens/LeaderboardUI.h"
 #include "screens/PauseUI.h"
 #include "screens/PlayUI.h"
 #include "screens/PrivacyUI.h"
@@ -98,6 +102,8 @@ GameScene BuildGameScene(World& world, const GameSceneOptions& options) {
     scene.startUI->prefs = &prefs;
     scene.startUI->showVersion = options.showVersion;
     scene.recordUI = &RecordUI::Build(world, canvas);
+    scene.leaderboardUI = &LeaderboardUI::Build(world, canvas);
+    scene.leaderboardUI->runs = &prefs.Runs();
     scene.cardCollectUI = &CardCollectUI::Build(world, canvas);
     scene.achievementUI = &AchievementUI::Build(world, canvas);
     scene.aboutUI = &AboutUI::Build(world, canvas);
@@ -121,6 +127,7 @@ GameScene BuildGameScene(World& world, const GameSceneOptions& options) {
     game.pauseUI = scene.pauseUI;
     game.gameOverUI = scene.gameOverUI;
     game.recordUI = scene.recordUI;
+    game.leaderboardUI = scene.leaderboardUI;
     game.cardCollectUI = scene.cardCollectUI;
     game.achievementUI = scene.achievementUI;
     game.aboutUI = scene.aboutUI;
@@ -135,6 +142,16 @@ GameScene BuildGameScene(World& world, const GameSceneOptions& options) {
     board.services.faces = &icons;
     board.services.texts = &localization;
     scene.guideUI->guideBoard->services = board.services;
+    // An achievement completed during a run is told on the play screen, once: it completes once.
+    achievements.OnComplete([play = scene.playUI](AchievementType, const std::string& condition) {
+        if (play->IsShow())
+            play->UpdateTipText(FixedText("Tip_AchievementDone", condition), PlayUITipType::MaxCoin);
+    });
+    // After the guided board took its services: the tutorial never touches the saved run.
+    static SystemClock systemClock;
+    auto& runs = world.CreateNode("RunArchive", options.parent).AddComponent<RunArchive>();
+    runs.Configure(prefs.Runs(), world.Random(), options.clock ? *options.clock : systemClock);
+    board.services.runs = &runs;
 
     controller.SetActive(true);
     scene.gameCtrl = &game;

@@ -15,12 +15,14 @@ class AchievementUI;
 class AudioOutput;
 class Browser;
 class CardCollectUI;
+class Clock;
 class GlyphLayout;
 class PrivacyUI;
 class RateUsPanel;
 class RecordUI;
 class GameCtrl;
 class GameOverUI;
+class LeaderboardUI;
 class GuideUI;
 class Node;
 class PauseUI;
@@ -45,6 +47,7 @@ struct GameSceneOptions {
     std::string promotedTitleUrl;
     std::string qqGroupUrl;
     std::string marketUrl = "https://play.example.com/store/apps";
+    const Clock* clock = nullptr;  // dates the leaderboard's runs; nullptr: the system's clock
 };
 
 struct GameScene {
@@ -55,6 +58,7 @@ struct GameScene {
     GameOverUI* gameOverUI = nullptr;
     GuideUI* guideUI = nullptr;
     RecordUI* recordUI = nullptr;
+    LeaderboardUI* leaderboardUI = nullptr;
     AchievementUI* achievementUI = nullptr;
     CardCollectUI* cardCollectUI = nullptr;
     AboutUI* aboutUI = nullptr;

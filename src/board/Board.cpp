@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 namespace torvane {
 namespace {
 
@@ -45,11 +47,105 @@ void Board::InitBoard() {
         CreateEmptyCards();
         InitEmptyCardsOutsideCard();
     }
+    BeginRun();
     ResetPlayerData();
     ClearRealCard();
     CreateTempRealCards();
     StartRunSequence(GetNode(), InitRealCardPos());
     adsCount = 3;
+}
+
+void Board::BeginRun() {
+    services.runs->DropRun();
+    services.records->SetTotalScoreAlreadyCounted(0);
+    saveDue_ = true;
+}
+
+void Board::ResumeRun(const RunState& run) {
+    StopRunWork();
+    saveDue_ = false;
+    if (isFirstInit) {
+        isFirstInit = false;
+        CreateEmptyCards();
+        InitEmptyCardsOutsideCard();
+    }
+    ClearRealCard();
+    GetWorld().Random().Restore(run.generator);
+    // Points scored after the save (a move cut short by a kill or by leaving the run) are in the
+    // lifetime total already; redoing that move must not count them again.
+    services.records->SetTotalScoreAlreadyCounted(
+        std::max(0, services.records->TotalScore() - run.totalScore));
+    score = run.score;
+    stepCount = run.stepCount;
+    adsCount = run.adsCount;
+    newShieldCardMaxLevel = run.newShieldCardMaxLevel;
+    CreateMaxLevelShieldCard = run.createMaxLevelShieldCard;
+    spearCardCount = run.spearCardCount;
+    coinCardCount = run.coinCardCount;
+    maxShieldLevel = run.maxShieldLevel;
+    maxCoinLevel = run.maxCoinLevel;
+    maxSpearLevel = run.maxSpearLevel;
+    maxKilledShieldLevel = run.maxKilledShieldLevel;
+    maxKilledCoinLevel = run.maxKilledCoinLevel;
+    for (int cell : run.order) {
+        auto i = static_cast<std::size_t>(cell);
+        RealCard* card = i < emptyList.size() ? CreateCard() : nullptr;
+        if (!card) continue;
+        card->Restore(run.cells[i].type, run.cells[i].level);
+        card->GetNode().SetPosition(emptyList[i]->GetNode().Position());
+        card->MoveToEmpty(emptyList[i]);
+        realList.push_back(card);
+    }
+    bState = run.state;
+    std::string cells;
+    for (const SavedCard& card : run.cells) cells += fmt::format(" {}{}", Name(card.type), card.level);
+    Log::Info("board", "resumed a saved run: {} step {} score {} cells{}", Name(bState), stepCount, score,
+              cells);
+    if (bState == BoardState::End) ShowGameOverUI();
+}
+
+RunState Board::CaptureRun() const {
+    RunState run;
+    run.state = bState;
+    for (std::size_t i = 0; i < emptyList.size() && i < run.cells.size(); ++i) {
+        if (const RealCard* card = emptyList[i]->realCard.Get()) run.cells[i] = {card->cardType, card->level};
+    }
+    std::size_t n = 0;
+    for (const auto& handle : realList) {
+        const RealCard* card = handle.Get();
+        auto cell = card ? std::find(emptyList.begin(), emptyList.end(), card->emptyCard) : emptyList.end();
+        if (cell != emptyList.end() && n < run.order.size())
+            run.order[n++] = static_cast<int>(cell - emptyList.begin());
+    }
+    run.score = score;
+    run.stepCount = stepCount;
+    run.adsCount = adsCount;
+    run.newShieldCardMaxLevel = newShieldCardMaxLevel;
+    run.createMaxLevelShieldCard = CreateMaxLevelShieldCard;
+    run.spearCardCount = spearCardCount;
+    run.coinCardCount = coinCardCount;
+    run.maxShieldLevel = maxShieldLevel;
+    run.maxCoinLevel = maxCoinLevel;
+    run.maxSpearLevel = maxSpearLevel;
+    run.maxKilledShieldLevel = maxKilledShieldLevel;
+    run.maxKilledCoinLevel = maxKilledCoinLevel;
+    run.totalScore = services.records->TotalScore();
+    run.generator = GetWorld().Random().State();
+    return run;
+}
+
+bool Board::RestsForSave() const {
+    if (bState != BoardState::Free && bState != BoardState::End) return false;
+    if (HasCoinInFlight()) return false;
+    World& world = GetWorld();
+    return std::none_of(runSequences_.begin(), runSequences_.end(),
+                        [&](SequenceId id) { return world.Sequences().IsRunning(id); });
+}
+
+void Board::LateUpdate() {
+    if (!saveDue_ || !RestsForSave()) return;
+    saveDue_ = false;
+    services.runs->RunAtRest(CaptureRun());
 }
 
 void Board::ResetPlayerData() {
@@ -217,6 +313,7 @@ void Board::AddScore(int coinLevel) {
 
 void Board::AddStep() {
     stepCount += 1;
+    saveDue_ = true;
     playUI->UpdateStep(stepCount);
     ReportAchievements(AchievementType::StepCount1, 3, stepCount);
 }
@@ -277,6 +374,7 @@ void Board::ShowGameOverUI() { services.records->ShowGameOverUI(); }
 
 Sequence Board::ShieldToCoin() {
     adsCount -= 1;
+    saveDue_ = true;
     std::size_t n = realList.size();
     int changed = 0;
     for (std::size_t i = 0; i < n && changed <= 6; ++i) {
@@ -329,6 +427,7 @@ void Board::StartReplay(Node& runner) {
     // Whatever the old run was doing (a move's entry, a deal, a continue, a gathering) must not touch
     // the new one, and no drag may start a move while the cards gather.
     StopRunWork();
+    BeginRun();
     if (bState == BoardState::Free) bState = BoardState::Porcessing;
     StartRunSequence(runner, Replay());
 }

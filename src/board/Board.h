@@ -46,6 +46,12 @@ public:
 
     // Starting a run and dealing
     void InitBoard();
+    // Goes on with a saved run instead of dealing: its cards lie on their cells at once, and a run
+    // that had ended shows its game-over screen again. Nothing is reported to the records or the
+    // achievements: they counted all of it when it happened.
+    void ResumeRun(const RunState& run);
+    // The run as it lies now, with the generator's state.
+    RunState CaptureRun() const;
     void RemoveRealCard(RealCard* rc);
     void ClearRealCard();
     void CreateTempRealCards();
@@ -91,15 +97,23 @@ protected:
     void InitCell(EmptyCard& cell, int row, int column) override;
     // The play screen was hidden: its run can never go on (showing it again deals a new one).
     void OnDisable() override;
+    // Saves the run once it has come to rest after a deal, a move or a continue. Late in the frame,
+    // after the tweens, so a coin that lands in this frame has scored before the save.
+    void LateUpdate() override;
 
-private:
+  private:
     RealCard* CreateCard();
     void FreeAndCheckGameOver();
     void StopRunWork();
     void RaiseMaximum(int& field, int level, void (PlayScreen::*report)(int), AchievementType firstAchievement);
     void ReportAchievements(AchievementType first, int count, int value);
 
+    bool RestsForSave() const;
+    // A new run begins: the saved one is dropped, and the new one is saved once it rests.
+    void BeginRun();
+
     std::vector<SequenceId> runSequences_;
+    bool saveDue_ = false;
 };
 
 }  // namespace torvane

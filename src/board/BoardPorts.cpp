@@ -8,7 +8,8 @@ BoardServices BoardServices::Defaults() {
     static SoundPlayer sound;
     static CardFaces faces;
     static TextSource texts;
-    return {&records, &achievements, &sound, &faces, &texts};
+    static RunKeeper runs;
+    return {&records, &achievements, &sound, &faces, &texts, &runs};
 }
 
 }  // namespace torvane

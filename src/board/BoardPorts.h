@@ -5,8 +5,10 @@
 #pragma once
 
 #include "board/BoardTypes.h"
+#include "board/RunState.h"
 #include "progress/AchievementType.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -39,6 +41,10 @@ class ProgressRecords {
 public:
     virtual ~ProgressRecords() = default;
     virtual void AddTotalScore(int /*points*/) {}
+    // The lifetime total, and how many of the next points it has counted already: a resumed run
+    // redoes what was lost after its save, and the points of that were counted when first scored.
+    virtual int TotalScore() const { return 0; }
+    virtual void SetTotalScoreAlreadyCounted(int /*points*/) {}
     virtual void UpdateHightScore(int /*score*/) {}
     virtual void UpdateCardCollect(CardType /*type*/, int /*level*/) {}
     virtual void ShowGameOverUI() {}
@@ -71,6 +77,18 @@ public:
     virtual std::string GetString(std::string_view /*key*/) const { return {}; }
 };
 
+// Where the main board keeps its run between sessions. By default nothing is kept.
+class RunKeeper {
+  public:
+    virtual ~RunKeeper() = default;
+    // The run came to rest after its deal, a move or a continue; `run.state` End: it has just ended.
+    virtual void RunAtRest(const RunState& /*run*/) {}
+    // The run to go on with, if one was saved and can be resumed.
+    virtual std::optional<RunState> SavedRun() { return std::nullopt; }
+    // A new run begins: the saved one is gone.
+    virtual void DropRun() {}
+};
+
 // The services every board (the main one and the tutorial's) reports to. Never null: the defaults
 // are shared do-nothing instances.
 struct BoardServices {
@@ -79,6 +97,7 @@ struct BoardServices {
     SoundPlayer* sound;
     CardFaces* faces;
     TextSource* texts;
+    RunKeeper* runs;
 
     static BoardServices Defaults();
 };

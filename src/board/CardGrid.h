@@ -19,8 +19,8 @@ class CardBase;
 class EmptyCard;
 class Node;
 
-class CardGrid : public Component {
-public:
+class CardGrid : public Behaviour {
+  public:
     BoardState bState = BoardState::Init;
     std::vector<EmptyCard*> emptyList;  // row-major: index = (row - 1) * 5 + (column - 1)
     Node* emptyGrid = nullptr;          // parent of the cells, laid out by its GridLayoutGroup

@@ -24,6 +24,13 @@ void RealCard::Init(CardType ct, int _level) {
     UpdateRealCard();
 }
 
+void RealCard::Restore(CardType ct, int _level) {
+    cardType = ct;
+    level = _level;
+    PaintBackground();
+    PaintLevelAndFace();
+}
+
 void RealCard::SetOccupant(EmptyCard& cell, bool occupied) {
     cell.realCard = occupied ? this : nullptr;
 }

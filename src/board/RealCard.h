@@ -17,6 +17,8 @@ public:
     std::vector<RealCard*> otherCardList;  // the cards that slide after this one, nearest first
 
     void Init(CardType ct, int _level);
+    // A card of a resumed run: its kind and level were counted and recorded when it first came.
+    void Restore(CardType ct, int _level);
     void Move(EmptyCard* nextEmptyCard, bool updateRc) override;
     void GetOtherCanMoveCards();
     void MoveOtherCards();

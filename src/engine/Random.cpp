@@ -2,8 +2,10 @@
 
 #include "engine/Log.h"
 
-#include <cmath>
 #include <fmt/format.h>
+#include <charconv>
+#include <cmath>
+#include <sstream>
 
 namespace torvane {
 
@@ -12,6 +14,40 @@ double SeededRandom::Value() { return std::uniform_real_distribution<double>(0.0
 int SeededRandom::Range(int a, int b) {
     if (b <= a) return a;
     return std::uniform_int_distribution<int>(a, b - 1)(engine_);
+}
+
+std::string SeededRandom::State() const {
+    std::ostringstream out;
+    out << engine_;
+    return out.str();
+}
+
+bool SeededRandom::Restore(std::string_view state) {
+    // Every word must be a number: the stream would read "12x" as 12 and stop without a failure.
+    if (state.empty() || state.find_first_not_of("0123456789 ") != std::string_view::npos) return false;
+    std::istringstream in{std::string(state)};
+    std::mt19937_64 restored;
+    in >> restored;
+    if (in.fail()) return false;
+    in >> std::ws;
+    if (!in.eof()) return false;
+    engine_ = restored;
+    return true;
+}
+
+std::string ScriptedRandom::State() const {
+    return fmt::format("draws {}", next_);
+}
+
+bool ScriptedRandom::Restore(std::string_view state) {
+    constexpr std::string_view prefix = "draws ";
+    if (!state.starts_with(prefix)) return false;
+    state.remove_prefix(prefix.size());
+    std::size_t taken = 0;
+    auto [end, ec] = std::from_chars(state.data(), state.data() + state.size(), taken);
+    if (ec != std::errc{} || end != state.data() + state.size() || taken > numbers_.size()) return false;
+    next_ = taken;
+    return true;
 }
 
 ScriptedRandom::ScriptedRandom(std::vector<double> numbers, BadDrawHandler onBadDraw)

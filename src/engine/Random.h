@@ -8,6 +8,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace torvane {
@@ -18,6 +19,11 @@ public:
     virtual double Value() = 0;
     // A uniform integer with a <= n < b; a when the range is empty.
     virtual int Range(int a, int b) = 0;
+    // The generator's whole state as text, so that a saved run goes on with the numbers it would
+    // have drawn; empty when the source cannot say. Restore takes such a text and reports whether it
+    // was one of its own (the state is unchanged when not).
+    virtual std::string State() const { return {}; }
+    virtual bool Restore(std::string_view /*state*/) { return false; }
 };
 
 class SeededRandom final : public RandomSource {
@@ -25,8 +31,10 @@ public:
     explicit SeededRandom(std::uint64_t seed) : engine_(seed) {}
     double Value() override;
     int Range(int a, int b) override;
+    std::string State() const override;
+    bool Restore(std::string_view state) override;
 
-private:
+  private:
     std::mt19937_64 engine_;
 };
 
@@ -46,6 +54,10 @@ public:
     explicit ScriptedRandom(std::vector<double> numbers, BadDrawHandler onBadDraw = {});
     double Value() override;
     int Range(int a, int b) override;
+
+    // "draws N": the script goes on after its first N numbers.
+    std::string State() const override;
+    bool Restore(std::string_view state) override;
 
     std::size_t DrawsTaken() const { return next_; }
     std::size_t DrawsLeft() const { return numbers_.size() - next_; }

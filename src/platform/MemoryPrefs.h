@@ -19,9 +19,11 @@ class MemoryPrefs : public Prefs {
     void RaiseInt(std::string_view key, int value) override;
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
+    RunStore& Runs() override { return runs; }
 
   private:
     std::map<std::string, int, std::less<>> values;
+    MemoryRunStore runs;
 };
 
 }  // namespace torvane

@@ -7,6 +7,8 @@
 
 #include <string_view>
 
+#include "platform/RunStore.h"
+
 namespace torvane {
 
 class Prefs {
@@ -23,6 +25,8 @@ class Prefs {
     virtual void RaiseInt(std::string_view key, int value) = 0;
     virtual void DeleteKey(std::string_view key) = 0;
     virtual void DeleteAll() = 0;
+    // The saved run and the leaderboard, kept beside the records in the same store.
+    virtual RunStore& Runs() = 0;
 };
 
 }  // namespace torvane

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/Log.h"
+#include "platform/SqliteRunStore.h"
 
 namespace torvane {
 namespace {
@@ -141,6 +142,7 @@ SqlitePrefs::~SqlitePrefs() {
         Log::Error("prefs", "{}: {} changes of this session could not be written and are lost ({})",
                    file.string(), UnsavedCount(), error);
     }
+    runs.reset();  // its statements go before the connection closes
     sqlite3_finalize(upsertStatement);
     sqlite3_finalize(raiseStatement);
     sqlite3_finalize(deleteStatement);
@@ -193,6 +195,7 @@ bool SqlitePrefs::Setup(Failure& failure, std::string& reason) {
         if (rc != SQLITE_OK) return FailWith(db, rc, "create table", failure, reason);
     }
     if (!PrepareStatements(failure, reason)) return false;
+    if (auto store = SqliteRunStore::Open(db, file)) runs = std::move(store);
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     return true;
 }

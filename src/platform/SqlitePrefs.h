@@ -11,6 +11,9 @@
 // file it cannot use at all is reported to the caller, who decides what to do with it (OpenPrefs moves
 // it aside or falls back to memory). A file that can be read but not written is opened read-only: its
 // values show, and this session's changes live in memory only.
+//
+// The saved run and the leaderboard live in tables of their own in the same file (SqliteRunStore),
+// reached through Runs(); the prefs table is never changed for them.
 #pragma once
 
 #include <filesystem>
@@ -51,6 +54,7 @@ class SqlitePrefs : public Prefs {
     void RaiseInt(std::string_view key, int value) override;
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
+    RunStore& Runs() override { return *runs; }
 
     bool IsReadOnly() const { return readOnly; }
     // Keys whose latest change has not reached the file yet.
@@ -87,7 +91,10 @@ class SqlitePrefs : public Prefs {
     MemoryPrefs values;  // everything the file holds, and every change since
     std::map<std::string, Change, std::less<>> unsaved;
     bool unsavedDeleteAll = false;
-    bool failing = false;  // the last save failed; its problem has been logged once
+    bool failing = false;
+    // Its own tables on this connection; in memory when the file cannot take them (read-only).
+    std::unique_ptr<RunStore> runs =
+        std::make_unique<MemoryRunStore>();  // the last save failed; its problem has been logged once
 };
 
 }  // namespace torvane

@@ -41,13 +41,22 @@ AchievementData& AchievementCtrl::CreateAchievementData(AchievementType at, int 
     AchievementData data;
     data.achievementType = at;
     data.conditionValue = conditionV;
-    std::string_view key = Name(GetDesType(at));
-    std::string format = text_ ? text_(key) : std::string();
-    Log::Info("achievement", "------{}------", format);
-    data.conditionStr = format.empty() ? std::string() : FormatComposite(format, {std::to_string(conditionV)});
+    data.conditionStr = FormatCondition(at, conditionV);
+    Log::Info("achievement", "------{}------", data.conditionStr);
     data.isComplete = prefs_ && prefs_->GetInt(CompleteKey(at), 0) > 0;
     dataList.push_back(std::move(data));
     return dataList.back();
+}
+
+std::string AchievementCtrl::FormatCondition(AchievementType at, int value) const {
+    std::string format = text_ ? text_(Name(GetDesType(at))) : std::string();
+    return format.empty() ? std::string() : FormatComposite(format, {std::to_string(value)});
+}
+
+std::string AchievementCtrl::ConditionText(AchievementType at) const {
+    auto it = achievementDataDic.find(at);
+    return FormatCondition(
+        at, it != achievementDataDic.end() ? dataList[it->second].conditionValue : ConditionValue(at));
 }
 
 AchievementDesType AchievementCtrl::GetDesType(AchievementType at) {
@@ -86,6 +95,7 @@ void AchievementCtrl::UpdateAchievementData(AchievementType at, int curValue) {
     data.isComplete = true;
     if (prefs_) prefs_->RaiseInt(CompleteKey(at), 1);
     SetHaveNew(true);
+    if (onComplete_) onComplete_(at, ConditionText(at));
 }
 
 void AchievementCtrl::SetHaveNew(bool value) {

@@ -19,6 +19,8 @@ class Prefs;
 class AchievementCtrl : public Component, public AchievementReports {
 public:
     using TextLookup = std::function<std::string(std::string_view key)>;
+    // Told once when an achievement completes, with its condition text in the current language.
+    using CompletionListener = std::function<void(AchievementType type, const std::string& condition)>;
 
     std::vector<AchievementData> dataList;                       // in the order 0 to 33
     std::map<AchievementType, std::size_t> achievementDataDic;  // type -> index into dataList
@@ -33,13 +35,20 @@ public:
     static int ConditionValue(AchievementType at);
     void UpdateAchievementData(AchievementType at, int curValue) override;
 
+    void OnComplete(CompletionListener listener) { onComplete_ = std::move(listener); }
+    // The condition of `at` in words, looked up now (the player may have changed the language).
+    std::string ConditionText(AchievementType at) const;
+
     bool HaveNew() const { return haveNew; }
     void SetHaveNew(bool value);
 
 private:
-    bool haveNew = false;
-    Prefs* prefs_ = nullptr;
-    TextLookup text_;
+  std::string FormatCondition(AchievementType at, int value) const;
+
+  bool haveNew = false;
+  Prefs* prefs_ = nullptr;
+  TextLookup text_;
+  CompletionListener onComplete_;
 };
 
 }  // namespace torvane

@@ -81,6 +81,10 @@ void GameCtrl::UpdateCardCollect(CardType ct, int level) {
 }
 
 void GameCtrl::AddTotalScore(int score) {
+    int counted = std::clamp(alreadyCounted_, 0, std::max(score, 0));
+    alreadyCounted_ -= counted;
+    score -= counted;
+    if (score == 0) return;
     totalScore = SaturatingAdd(totalScore, score);
     if (prefs_) prefs_->RaiseInt(UConst::Key_TotalScore, totalScore);
     if (achievements_) {

@@ -26,6 +26,7 @@ public:
     StartUI* startUI = nullptr;
     PlayUI* playUI = nullptr;
     BasePanelUI* recordUI = nullptr;
+    BasePanelUI* leaderboardUI = nullptr;
     PauseUI* pauseUI = nullptr;
     GameOverUI* gameOverUI = nullptr;
     BasePanelUI* achievementUI = nullptr;
@@ -53,6 +54,8 @@ public:
     void InitCardCollect();
     void UpdateCardCollect(CardType ct, int level) override;
     void AddTotalScore(int score) override;
+    int TotalScore() const override { return totalScore; }
+    void SetTotalScoreAlreadyCounted(int points) override { alreadyCounted_ = points; }
     void UpdateHightScore(int score) override;
     bool UpdateHightKShieldLevel(int level);
     void UpdateMaxShieldLevel(int level);
@@ -81,6 +84,7 @@ private:
     AchievementCtrl* achievements_ = nullptr;
     SoundPlayer* sound_ = nullptr;
     bool started_ = false;
+    int alreadyCounted_ = 0;
 };
 
 }  // namespace torvane

@@ -52,7 +52,10 @@ void PauseUI::BtnEvent() {
         PlayButtonSound();
         if (ratePanel) ratePanel->Show();
     });
-    rankBtn->onClick.AddListener([] { PlayButtonSound(); });
+    rankBtn->onClick.AddListener([] {
+        PlayButtonSound();
+        if (BasePanelUI* board = Singleton<GameCtrl>::Instance().leaderboardUI) board->Show();
+    });
     btnClose->onClick.AddListener([this] {
         PlayButtonSound();
         Hide();

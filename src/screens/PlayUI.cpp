@@ -19,6 +19,8 @@
 #include "services/Localization.h"
 #include "services/LocalizationText.h"
 
+#include <algorithm>
+
 namespace torvane {
 namespace {
 
@@ -46,7 +48,24 @@ void PlayUI::BtnEvent() {
 void PlayUI::Show() {
     ResetPlayUI();
     BasePanelUI::Show();
-    if (board) board->InitBoard();
+    if (!board) return;
+    if (std::optional<RunState> run = board->services.runs->SavedRun()) {
+        ShowRun(*run);
+        board->ResumeRun(*run);
+    } else {
+        board->InitBoard();
+    }
+}
+
+void PlayUI::ShowRun(const RunState& run) {
+    if (scoreText) scoreText->text = std::to_string(run.score);
+    if (stepCountText) stepCountText->text = std::to_string(run.stepCount);
+    // Until a kind's first card the badges read level 1, as at the start of a run.
+    spearCL.Init(std::max(run.maxSpearLevel, 1), CardType::Spear, Faces());
+    coinCL.Init(std::max(run.maxCoinLevel, 1), CardType::Coin, Faces());
+    shieldCL.Init(std::max(run.maxShieldLevel, 1), CardType::Shield, Faces());
+    coinKCL.Init(run.maxKilledCoinLevel, CardType::None, Faces());
+    shieldKCL.Init(run.maxKilledShieldLevel, CardType::None, Faces());
 }
 
 void PlayUI::ResetPlayUI() {

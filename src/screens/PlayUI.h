@@ -1,7 +1,7 @@
 // The screen that hosts the main board during a run: score, steps, the lifetime best, five level
 // badges and floating tips; a button to the pause screen and one back to the title menu. Showing it
-// starts a new run. It is also the board's play screen: every number the board reports lands here and
-// passes on to the lifetime records.
+// goes on with the saved run if there is one, and starts a new run otherwise. It is also the board's play
+// screen: every number the board reports lands here and passes on to the lifetime records.
 #pragma once
 
 #include "board/BoardPorts.h"
@@ -40,6 +40,9 @@ public:
     void Show() override;
 
     void ResetPlayUI() override;
+    // The labels and badges of a resumed run, set without tips or reports: they were shown and
+    // counted when they happened.
+    void ShowRun(const RunState& run);
     void UpdateScore(int score) override;
     void UpdateStep(int step) override;
     void UpdateHightScore(int score);

@@ -9,8 +9,29 @@
 
 namespace torvane {
 
+namespace {
+
+constexpr float kLineWidth = 430;
+
+// The width of `text` in ems, estimated: CJK glyphs are square, Latin ones about half as wide.
+double WidthInEms(const std::string& text) {
+    double ems = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        auto lead = static_cast<unsigned char>(text[i]);
+        std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        ems += length >= 3 ? 1.0 : 0.5;
+        i += length;
+    }
+    return ems;
+}
+
+}  // namespace
+
 void PlayUITip::Show(const std::string& tip) {
-    if (contentText) contentText->text = tip;
+    if (contentText) {
+        contentText->text = tip;
+        contentText->fontSize = WidthInEms(tip) * kFontSize <= kLineWidth ? kFontSize : kTwoLineFontSize;
+    }
     MoveRight();
 }
 
@@ -38,7 +59,7 @@ void PlayUITip::RegisterTemplate(World& world) {
         Node& node = w.CreateNode("PlayUITip", &parent);
         auto& tip = node.AddComponent<PlayUITip>();
         layout::Picture(w, node, "TipBg", "UI/Art/UI/TipBg", {0.5f, 0.5f}, {460, 84});
-        Text& text = layout::Label(w, node, "ContentText", "", 34, {0.5f, 0.5f}, {430, 70});
+        Text& text = layout::Label(w, node, "ContentText", "", kFontSize, {0.5f, 0.5f}, {kLineWidth, 70});
         text.color = layout::Cream();  // the bubble is dark ink
         tip.contentText = &text;
         return node;

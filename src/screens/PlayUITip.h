@@ -14,6 +14,9 @@ class World;
 class PlayUITip : public Component {
 public:
     static constexpr const char* kTemplate = "UI/Item/PlayUITip";
+    // A tip that does not fit the bubble's one line is set smaller, in two lines inside the bubble.
+    static constexpr float kFontSize = 34;
+    static constexpr float kTwoLineFontSize = 24;
 
     Text* contentText = nullptr;
     Node* moveRightNode = nullptr;

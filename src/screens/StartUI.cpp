@@ -34,7 +34,10 @@ void StartUI::BtnEvent() {
         PlayButtonSound();
         OnPlay();
     });
-    rankBtn->onClick.AddListener([] { PlayButtonSound(); });
+    rankBtn->onClick.AddListener([] {
+        PlayButtonSound();
+        ShowPanel(Singleton<GameCtrl>::Instance().leaderboardUI);
+    });
     recordBtn->onClick.AddListener([] {
         PlayButtonSound();
         ShowPanel(Singleton<GameCtrl>::Instance().recordUI);

@@ -40,6 +40,11 @@ Subcommand AddReplay(CLI::App& driver, std::ostream& out, std::ostream& err) {
         ->type_name("DRAWS");
     command->add_option("--moves", options->movesPath, "one command a line")->required()->type_name("MOVES");
     AddDataOptions(*command, options->dataDir, options->language, options->intro);
+    CLI::Option* dataDir = command->get_option("--data-dir");
+    AddNumberOption(*command, "--save-after", options->saveAfter, "K",
+                    "stops after command K, leaving the saved run in DIR", 0)
+        ->needs(dataDir);
+    command->add_flag("--resume", options->resume, "goes on with the run saved in DIR")->needs(dataDir);
     return {command, [options, &out, &err] { return RunReplay(*options, out, err); }};
 }
 

@@ -1,5 +1,8 @@
 // The commands of the headless driver, torvane-sim:
 //   replay --draws DRAWS --moves MOVES [--data-dir DIR]   replays a run from a script of draws and commands
+//     --save-after K  stops right after the line of command K (0: the deal), as if killed, leaving the
+//                     saved run in DIR; --resume goes on with the run saved in DIR from the draw and the
+//                     command after the saved ones, first printing its line with "cmd": "resume"
 //   play --games N [--seed S] [--data-dir DIR]           plays N runs with a random policy, prints a summary
 //   tutorial --moves MOVES [--data-dir DIR]              plays the first-run tutorial from a script of
 //   commands
@@ -29,6 +32,8 @@ struct ReplayOptions {
     std::string dataDir;  // empty: a temporary folder
     std::string language;  // --lang: a string table's name
     bool intro = true;     // off (--no-intro): the opening scene skips the intro clip
+    int saveAfter = -1;    // --save-after K; -1: play every command
+    bool resume = false;   // --resume
 };
 
 struct PlayOptions {

@@ -6,9 +6,28 @@
 #include "sim/SimGame.h"
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 
 namespace torvane {
+namespace {
+
+// Beside the saved run: how many MOVES commands it had taken, for --resume to go on after them.
+constexpr const char* kPositionFile = "replay-position";
+
+void WritePosition(const std::string& dataDir, int commands) {
+    std::ofstream(std::filesystem::path(dataDir) / kPositionFile) << commands << "\n";
+}
+
+std::optional<int> ReadPosition(const std::string& dataDir) {
+    std::ifstream in(std::filesystem::path(dataDir) / kPositionFile);
+    int commands = -1;
+    if (!(in >> commands) || commands < 0) return std::nullopt;
+    return commands;
+}
+
+}  // namespace
 
 int RunReplay(const ReplayOptions& options, std::ostream& out, std::ostream& err) {
     std::string why;
@@ -53,10 +72,30 @@ int RunReplay(const ReplayOptions& options, std::ostream& out, std::ostream& err
         return true;
     };
 
-    game.StartRun();
-    if (!settleAndPrint("deal")) return 5;
+    std::vector<MoveLine> commands = CommandLines(*movesText);
+    int done = 0;  // commands taken so far
+    if (options.resume) {
+        std::optional<int> position = ReadPosition(data.Path());
+        if (!position || !game.ResumeRun()) {
+            err << "no saved run to resume in " << data.Path() << "\n";
+            return 2;
+        }
+        done = *position;
+        if (!settleAndPrint("resume")) return 5;
+    } else {
+        game.StartRun();
+        if (!settleAndPrint("deal")) return 5;
+    }
+    auto stopsHere = [&] {
+        if (options.saveAfter != done) return false;
+        WritePosition(data.Path(), done);
+        return true;
+    };
+    if (stopsHere()) return 0;
 
-    for (const auto& [lineNumber, line] : CommandLines(*movesText)) {
+    for (std::size_t i = static_cast<std::size_t>(std::min<int>(done, static_cast<int>(commands.size())));
+         i < commands.size(); ++i) {
+        const auto& [lineNumber, line] = commands[i];
         if (line == "continue") {
             if (!game.ContinueOffered()) {
                 err << "line " << lineNumber << ": continue is not offered now\n";
@@ -76,6 +115,8 @@ int RunReplay(const ReplayOptions& options, std::ostream& out, std::ostream& err
             return 2;
         }
         if (!settleAndPrint(line)) return 5;
+        ++done;
+        if (stopsHere()) return 0;
     }
     return 0;
 }

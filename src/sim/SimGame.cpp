@@ -112,9 +112,19 @@ Board& SimGame::GetBoard() { return *scene_.playUI->board; }
 
 void SimGame::StartRun() {
     // A new game begins as from the title menu, with a fresh run and its three continues.
+    GetBoard().services.runs->DropRun();
     if (GameOverShown()) scene_.gameOverUI->Hide();
     scene_.playUI->Show();
     scene_.startUI->Hide();
+}
+
+bool SimGame::ResumeRun() {
+    if (!prefs_->Runs().LoadRun()) return false;
+    if (GameOverShown()) scene_.gameOverUI->Hide();
+    scene_.playUI->Show();
+    scene_.startUI->Hide();
+    // A saved run that could not be resumed was put aside, and the play screen dealt a new one.
+    return GetBoard().bState != BoardState::Init;
 }
 
 void SimGame::Drag(int row, int column, MoveDirection dir) {

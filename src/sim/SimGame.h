@@ -96,8 +96,11 @@ public:
     // The intro clip the opening scene played (or skipped).
     std::filesystem::path IntroClip() const;
 
-    // Starts a run as the start screen's play button does once the tutorial has been seen.
+    // Starts a new run as the start screen's play button does once the tutorial has been seen, with
+    // no saved run to go on with (it is dropped).
     void StartRun();
+    // Goes on with the saved run, as the play button does; false (and no run shown) if none can be.
+    bool ResumeRun();
     // Presses the card on (row, column), drags it kDragPixels in `dir` over three frames, releases.
     void Drag(int row, int column, MoveDirection dir);
     // The same drag pressed at the world point `at`.

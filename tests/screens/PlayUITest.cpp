@@ -305,7 +305,59 @@ TEST_F(PlayUITest, TheHomeButtonReturnsToTheTitleMenuWithoutAClickAndKeepsTheBoa
     EXPECT_EQ(Picture(), before);
 }
 
-TEST_F(PlayUITest, PlayAfterLeavingARunDealsAFreshOneWithThreeContinues) {
+TEST_F(PlayUITest, PlayAfterLeavingARunGoesOnWithItAsItLastRested) {
+    BuildAndDeal();
+    auto move = FindLegalMove();
+    ASSERT_TRUE(move);
+    Drag(move->row, move->column, move->direction);
+    StepSeconds(0.3);
+    ASSERT_EQ(GetBoard().bState, BoardState::Free);
+    RunState rested = GetBoard().CaptureRun();
+    Tap(*scene.playUI->rateButton);
+    ASSERT_TRUE(scene.startUI->IsShow());
+
+    Tap(*scene.startUI->playBtn);
+
+    // No deal: the cards lie as they were, and the board takes a move at once.
+    EXPECT_EQ(GetBoard().bState, BoardState::Free);
+    EXPECT_EQ(GetBoard().CaptureRun(), rested);
+    EXPECT_EQ(scene.playUI->stepCountText->text, "1");
+    EXPECT_EQ(scene.playUI->scoreText->text, std::to_string(rested.score));
+    EXPECT_EQ(CardsOnBoard(), 25);
+    EXPECT_EQ(static_cast<int>(GetBoard().realList.size()), 25) << "cards of the left run are left over";
+}
+
+TEST_F(PlayUITest, AMoveCutShortAndRedoneAfterTheResumeCountsItsPointsOnce) {
+    BuildAndDeal();
+    SetCard(1, 1, CardType::Spear, 1);
+    SetCard(1, 2, CardType::Coin, 1);
+    SetCard(5, 4, CardType::Coin, 1);  // a move left, so the run goes on
+    SetCard(5, 5, CardType::Coin, 1);
+    GetBoard().services.runs->RunAtRest(GetBoard().CaptureRun());  // this board is the last rest
+    int before = Game().totalScore;
+
+    Drag(1, 1, MoveDirection::Right);  // the Spear collects the Coin
+    Tap(*scene.playUI->rateButton);    // and the run is left before it rests: the coin scores now
+    int points = Game().totalScore - before;
+    ASSERT_GT(points, 0);
+
+    Tap(*scene.startUI->playBtn);
+    ASSERT_EQ(GetBoard().stepCount, 0) << "the resumed run is the one before the move";
+    Drag(1, 1, MoveDirection::Right);
+    StepSeconds(1.5);
+    EXPECT_EQ(GetBoard().score, points);
+    EXPECT_EQ(Game().totalScore, before + points);
+    EXPECT_EQ(prefs.GetInt("totalscore"), before + points);
+
+    // Points beyond those are counted as always.
+    SetCard(2, 1, CardType::Spear, 1);
+    SetCard(2, 2, CardType::Coin, 1);
+    Drag(2, 1, MoveDirection::Right);
+    StepSeconds(1.5);
+    EXPECT_EQ(Game().totalScore, before + 2 * points);
+}
+
+TEST_F(PlayUITest, PlayWithoutASavedRunDealsAFreshOneWithThreeContinues) {
     BuildAndDeal();
     auto move = FindLegalMove();
     ASSERT_TRUE(move);
@@ -313,7 +365,7 @@ TEST_F(PlayUITest, PlayAfterLeavingARunDealsAFreshOneWithThreeContinues) {
     StepSeconds(0.3);
     GetBoard().adsCount = 1;
     Tap(*scene.playUI->rateButton);
-    ASSERT_TRUE(scene.startUI->IsShow());
+    GetBoard().services.runs->DropRun();
 
     Tap(*scene.startUI->playBtn);
 
@@ -357,6 +409,62 @@ INSTANTIATE_TEST_SUITE_P(Languages, LevelBadgeCaption,
                                            BadgeCaptions{"ChineseT", "zh_TW", "等級"},
                                            BadgeCaptions{"English", "en_US", "Lv"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace torvane::test
+
+namespace torvane::test {
+namespace {
+
+// An achievement completed in a run is told once by a tip with its condition, in the player's
+// language.
+struct AchievementTipCase {
+    const char* language;
+    const char* tip;  // Spear level 5 reached
+};
+
+class AchievementTipTest : public SceneFixture, public testing::WithParamInterface<AchievementTipCase> {
+  protected:
+    int TipsReading(const std::string& text) {
+        auto texts = TipTexts();
+        return static_cast<int>(std::count(texts.begin(), texts.end(), text));
+    }
+    void MergeSpears() {
+        SetCard(1, 1, CardType::Spear, 4);
+        SetCard(1, 2, CardType::Spear, 4);
+        SetCard(5, 4, CardType::Coin, 1);  // a move left, so the run goes on
+        SetCard(5, 5, CardType::Coin, 1);
+        Drag(1, 1, MoveDirection::Right);
+        StepSeconds(0.3);
+    }
+};
+
+TEST_P(AchievementTipTest, ACompletedAchievementIsToldOnceWithItsCondition) {
+    language = GetParam().language;
+    BuildAndDeal();
+    MergeSpears();
+    EXPECT_EQ(TipsReading(GetParam().tip), 1);
+    for (PlayUITip* tip : Tips()) {
+        // Too long for the bubble's one line: set small enough for two lines inside it.
+        if (tip->contentText->text == GetParam().tip) {
+            EXPECT_EQ(tip->contentText->fontSize, PlayUITip::kTwoLineFontSize);
+        }
+    }
+    int before = TipsReading(GetParam().tip);
+    MergeSpears();
+    EXPECT_LE(TipsReading(GetParam().tip), before) << "told again";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, AchievementTipTest,
+    testing::Values(AchievementTipCase{"English", "Achievement: Raise a Spear card to level 5 in one run"},
+                    AchievementTipCase{"Chinese-S", "成就达成：单局中将矛卡升到5级"},
+                    AchievementTipCase{"Chinese-T", "成就達成：單局中將矛卡升到5級"}),
+    [](const auto& info) {
+        std::string name = info.param.language;
+        std::replace(name.begin(), name.end(), '-', '_');
+        return name;
+    });
 
 }  // namespace
 }  // namespace torvane::test

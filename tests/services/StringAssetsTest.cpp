@@ -21,8 +21,11 @@ const char* const kTables[] = {"Chinese-S", "Chinese-T", "English"};
 const char* const kFormatKeys[] = {
     "DesStepCount",      "DesHightScore",     "DesTotalScore",      "DesSpearLevel",    "DesCoinLevel",
     "DesKCoinLevel",     "DesShieldLevel",    "DesKShieldLevel",    "CardCollectCoin",  "CardCollectSpear",
-    "CardCollectShield", "Tip_ShieldAppears", "Tip_ShieldDefeated", "GameOver_Content",
+    "CardCollectShield", "Tip_ShieldAppears", "Tip_ShieldDefeated", "GameOver_Content", "Tip_AchievementDone",
+    "Leaderboard_Score", "Leaderboard_Steps",
 };
+// The date of a leaderboard row: year, month and day.
+const char* const kDateKey = "Leaderboard_Date";
 // Plain texts the code looks up by key.
 const char* const kPlainKeys[] = {
     "HightScore",      "MaxStepCount", "MaxSpearLevel", "MaxCoinLevel", "MaxShieldLevel",  "MaxKCoinLevel",
@@ -79,6 +82,19 @@ TEST_F(StringAssetsTest, EveryTableHasTheSameKeys) {
         std::set<std::string> keys = Keys(tables[t]);
         for (const auto& k : reference) EXPECT_TRUE(keys.contains(k)) << "missing " << k;
         for (const auto& k : keys) EXPECT_TRUE(reference.contains(k)) << "not in English: " << k;
+    }
+}
+
+TEST_F(StringAssetsTest, TheDateFormatTakesYearMonthAndDay) {
+    for (size_t t = 0; t < tables.size(); ++t) {
+        SCOPED_TRACE(kTables[t]);
+        const std::string* text = tables[t].Find(kDateKey);
+        ASSERT_NE(text, nullptr);
+        test::LogCapture log;
+        std::string filled = FormatComposite(*text, {"2031", "07", "09"});
+        EXPECT_TRUE(log.Errors().empty()) << *text;
+        for (const char* part : {"2031", "07", "09"})
+            EXPECT_NE(filled.find(part), std::string::npos) << *text;
     }
 }
 

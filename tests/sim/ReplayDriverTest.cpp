@@ -7,6 +7,7 @@
 #include "platform/SqlitePrefs.h"
 #include "platform/TempFolder.h"  // tests/platform
 #include "sim/Drivers.h"
+#include "sim/RecordingRandom.h"
 #include "sim/ReplayInput.h"
 #include "sim/SimGame.h"
 #include "sim/ToolRun.h"
@@ -164,25 +165,7 @@ TEST_F(ReplayDriverTest, FailuresStopWithTheirStatusAndKeepTheLinesBefore) {
     }
 }
 
-// Every draw, as the replay driver will read it back.
-class RecordingRandom final : public RandomSource {
-public:
-    explicit RecordingRandom(std::uint64_t seed) : inner_(seed) {}
-    double Value() override {
-        double v = inner_.Value();
-        text += fmt::format("{:.17g}\n", v);
-        return v;
-    }
-    int Range(int a, int b) override {
-        int n = inner_.Range(a, b);
-        text += fmt::format("{}\n", n);
-        return n;
-    }
-    std::string text;
-
-private:
-    SeededRandom inner_;
-};
+using test::RecordingRandom;
 
 TEST_F(ReplayDriverTest, ReplaysARecordedGameWithContinuesAndAReplayToTheSameLines) {
     RecordingRandom random(7);

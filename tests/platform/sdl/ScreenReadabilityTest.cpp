@@ -150,7 +150,8 @@ TEST_F(ScreenReadability, TheScoreDigitsStayReadableWhileTheSparklePlays) {
 TEST_F(ScreenReadability, AHeldButtonIsDrawnDarker) {
     Build();
     StepSeconds(0.2);
-    Button& button = *scene.startUI->rankBtn;
+    // A button that opens nothing, so the released frame shows it again.
+    Button& button = *scene.startUI->otherGameBtn;
     Rect r = button.GetNode().GetComponent<RectTransform>()->WorldRect();
     Vec2 low = world.Camera().WorldToScreen({r.x, r.y, 0});
     Vec2 high = world.Camera().WorldToScreen({r.x + r.width, r.y + r.height, 0});
@@ -242,8 +243,10 @@ TEST_F(ScreenReadability, FloatingTipsStandOutFromTheirBubble) {
     scene.playUI->UpdateTipText("游戏结束，没步数了", PlayUITipType::KMaxCoin);
     StepSeconds(0.6);  // the tips have slid into place
 
+    // The record, the two achievements that kill completes (Shields of level 5 and 6 destroyed), the
+    // Shield level and the end of the run.
     std::vector<PlayUITip*> tips = Tips();
-    ASSERT_EQ(tips.size(), 3u);
+    ASSERT_EQ(tips.size(), 5u);
     for (PlayUITip* tip : tips) {
         ASSERT_NE(tip->contentText, nullptr);
         // One tip at a time, so that the others do not count as its background.
