@@ -17,6 +17,7 @@
 #include "platform/OpenPrefs.h"
 #include "platform/Prefs.h"
 #include "platform/SdlBrowser.h"
+#include "platform/android/OpenAndroidBridge.h"
 #include "platform/ffmpeg/FfmpegVideo.h"
 #include "platform/window/GameWindow.h"
 #include "platform/window/SdlDeviceSettings.h"
@@ -110,6 +111,8 @@ int RunGame(const GameOptions& options) {
     auto audio = OpenAudioOutput(assets);
     EnvSystemLocale locale;
     SdlBrowser browser;
+    std::unique_ptr<AndroidBridge> android = OpenAndroidBridge();
+    bool quitRequested = false;
 
     World world;
     SeededRandom random(options.seed >= 0 ? static_cast<std::uint64_t>(options.seed)
@@ -136,6 +139,8 @@ int RunGame(const GameOptions& options) {
     shellSetup.game.documents = {shellSetup.settings.privacyUrl, shellSetup.settings.userAgreementUrl};
     shellSetup.game.glyphLayout = &window->Glyphs();
     shellSetup.keepLog = options.log;
+    shellSetup.bridge = android.get();
+    shellSetup.quitApplication = [&quitRequested] { quitRequested = true; };
     const bool debug = shellSetup.settings.isDebug;
     Shell shell(world, std::move(shellSetup));
     // The game scene exists once it has taken over from the opening scene.
@@ -166,7 +171,7 @@ int RunGame(const GameOptions& options) {
         bool intro = shell.IntroPlaying();
         bool busy = Animating(world) || autoplayer || !game;  // the opening always moves on
         GameWindow::Events events = window->PumpEvents(world, busy || dirty ? 0 : 500);
-        if (events.quit) break;
+        if (events.quit || quitRequested) break;
         if (events.resized) {
             Vec2 pixels = window->PixelSize();
             if (game)

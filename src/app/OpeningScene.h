@@ -5,6 +5,7 @@
 
 #include "app/HYKBManager.h"
 #include "app/Main.h"
+#include "store/HYKBFcm.h"
 
 #include <filesystem>
 
@@ -20,6 +21,7 @@ struct OpeningSceneSetup {
     VideoLibrary* video = nullptr;  // nullptr: the intro is skipped
     AudioOutput* audio = nullptr;
     std::filesystem::path introClip;
+    HYKBFcm::Setup fcm;
 };
 
 void BuildOpeningScene(Node& scene, const OpeningSceneSetup& setup);

@@ -1,5 +1,6 @@
 #include "app/Shell.h"
 
+#include "app/AndroidApp.h"
 #include "app/HYKBManager.h"
 #include "app/Main.h"
 #include "app/OpeningScene.h"
@@ -9,6 +10,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Singleton.h"
 #include "engine/World.h"
+#include "platform/android/AndroidBridge.h"
 
 namespace torvane {
 
@@ -34,6 +36,14 @@ Shell::Shell(World& world, ShellSetup setup) : world_(world), setup_(std::move(s
     opening.video = setup_.video;
     opening.audio = setup_.game.audio;
     opening.introClip = IntroClip();
+    opening.fcm.bridge = setup_.bridge;
+    opening.fcm.quitApplication = setup_.quitApplication;
+    if (AndroidBridge* bridge = setup_.bridge; bridge && bridge->Available()) {
+        std::string identifier = s.identifier;
+        opening.main.platformChannel = [bridge, identifier](const std::string&) {
+            return AndroidApp(*bridge, identifier).GetChannel();
+        };
+    }
 
     SceneManager& scenes = Singleton<SceneManager>::Instance(world_);
     scenes.Register(kOpeningScene, [opening](Node& root) { BuildOpeningScene(root, opening); });

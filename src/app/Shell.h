@@ -15,6 +15,7 @@
 
 namespace torvane {
 
+class AndroidBridge;
 class AudioOutput;
 class DeviceSettings;
 class Node;
@@ -29,6 +30,8 @@ struct ShellSetup {
     std::filesystem::path assetsFolder;
     GameSceneOptions game;  // the main scene's services; its version text comes from Main
     bool keepLog = false;
+    AndroidBridge* bridge = nullptr;        // the Android side; nullptr or unavailable off Android
+    std::function<void()> quitApplication;  // ends the frame loop (the anti-addiction service's exit)
 };
 
 class Shell {
