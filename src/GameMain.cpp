@@ -2,12 +2,15 @@
 
 #include "app/DeveloperKeys.h"
 #include "app/GameScene.h"
+#include "app/Main.h"
+#include "app/ScreenShot.h"
 #include "app/ScreenshotFiles.h"
 #include "app/Shell.h"
 #include "app/ShellSettings.h"
 #include "board/Board.h"
 #include "engine/Expire.h"
 #include "engine/Log.h"
+#include "engine/ScreenCaptures.h"
 #include "engine/Singleton.h"
 #include "engine/World.h"
 #include "platform/AudioOutput.h"
@@ -15,6 +18,7 @@
 #include "platform/EnvSystemLocale.h"
 #include "platform/OpenAudioOutput.h"
 #include "platform/OpenPrefs.h"
+#include "platform/PicturesFolder.h"
 #include "platform/Prefs.h"
 #include "platform/SdlBrowser.h"
 #include "platform/android/OpenAndroidBridge.h"
@@ -140,6 +144,10 @@ int RunGame(const GameOptions& options) {
     shellSetup.game.glyphLayout = &window->Glyphs();
     shellSetup.keepLog = options.log;
     shellSetup.bridge = android.get();
+    ScreenCaptures captures;
+    shellSetup.captures = &captures;
+    shellSetup.dataFolder = data;
+    shellSetup.picturesFolder = PicturesFolder();
     shellSetup.quitApplication = [&quitRequested] { quitRequested = true; };
     const bool debug = shellSetup.settings.isDebug;
     Shell shell(world, std::move(shellSetup));
@@ -147,6 +155,7 @@ int RunGame(const GameOptions& options) {
     const GameScene* game = nullptr;
     std::unique_ptr<AutoPlayer> autoplayer;
     std::unique_ptr<DeveloperKeys> developerKeys;
+    ScreenShot developerShots;
     FrameStats stats;
 
     // Time is given to the world in fixed frames; real time only decides how many. After a stall
@@ -166,6 +175,7 @@ int RunGame(const GameOptions& options) {
             if (options.autoplaySeconds > 0)
                 autoplayer = std::make_unique<AutoPlayer>(world, *game, options.seed >= 0 ? options.seed : 1);
             developerKeys = std::make_unique<DeveloperKeys>(*game, debug);
+            developerShots.channelType = Singleton<Main>::Instance(world).channelType;
         }
         bool boardMoving = game && game->playUI->board->bState == BoardState::Porcessing;
         bool intro = shell.IntroPlaying();
@@ -180,10 +190,13 @@ int RunGame(const GameOptions& options) {
                 world.Camera().SetScreenSize(pixels.x, pixels.y);
         }
         dirty = dirty || events.resized || events.exposed || events.input;
-        bool screenshot = false;
         for (Key key : events.keysDown) {
+            Vec2 pixels = window->PixelSize();
             if (key == Key::F12)
-                screenshot = true;
+                captures.Request(NextScreenshotFile(shots));
+            else if (debug && developerShots.Press(key, static_cast<int>(pixels.x),
+                                                   static_cast<int>(pixels.y), captures, shots))
+                continue;
             else if (intro)
                 shell.SkipIntro();  // any key skips the intro
             else if (developerKeys)
@@ -204,11 +217,13 @@ int RunGame(const GameOptions& options) {
             owed -= kFrame;
             dirty = true;
         }
+        const bool screenshot = captures.Pending();
         if (dirty || screenshot) {
             // A frame that looks like the last one is not presented again, unless the window lost it.
             bool whole = screenshot || events.exposed || events.resized || stats.firstFrame < 0;
             if (window->Draw(world, whole)) {
-                if (screenshot) window->SaveScreenshot(NextScreenshotFile(shots));
+                captures.Serve(
+                    [&](const std::filesystem::path& file) { return window->SaveScreenshot(file); });
                 window->Present();
                 if (stats.firstFrame < 0) {
                     stats.firstFrame = std::chrono::duration<double, std::milli>(Clock::now() - launched).count();

@@ -42,6 +42,7 @@ void BuildOpeningScene(Node& scene, const OpeningSceneSetup& setup) {
     world.CreateNode("Main", &scene).AddComponent<Main>(setup.main);
     world.CreateNode("SDKManager", &scene).AddComponent<SDKManager>();
     world.CreateNode("HYKBFcm", &scene).AddComponent<HYKBFcm>(setup.fcm);
+    world.CreateNode("Share", &scene).AddComponent<Share>(setup.share);
     world.CreateNode("BridgeCallbacks", &scene).AddComponent<BridgeCallbacks>(setup.fcm.bridge);
 }
 

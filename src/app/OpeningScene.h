@@ -5,6 +5,7 @@
 
 #include "app/HYKBManager.h"
 #include "app/Main.h"
+#include "services/Share.h"
 #include "store/HYKBFcm.h"
 
 #include <filesystem>
@@ -22,6 +23,7 @@ struct OpeningSceneSetup {
     AudioOutput* audio = nullptr;
     std::filesystem::path introClip;
     HYKBFcm::Setup fcm;
+    Share::Setup share;
 };
 
 void BuildOpeningScene(Node& scene, const OpeningSceneSetup& setup);

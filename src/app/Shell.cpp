@@ -38,6 +38,11 @@ Shell::Shell(World& world, ShellSetup setup) : world_(world), setup_(std::move(s
     opening.introClip = IntroClip();
     opening.fcm.bridge = setup_.bridge;
     opening.fcm.quitApplication = setup_.quitApplication;
+    opening.share.bridge = setup_.bridge;
+    opening.share.captures = setup_.captures;
+    opening.share.dataFolder = setup_.dataFolder;
+    opening.share.picturesFolder = setup_.picturesFolder;
+    opening.share.sharePluginClass = s.identifier + ".SharePlugin";
     if (AndroidBridge* bridge = setup_.bridge; bridge && bridge->Available()) {
         std::string identifier = s.identifier;
         opening.main.platformChannel = [bridge, identifier](const std::string&) {

@@ -19,6 +19,7 @@ class AndroidBridge;
 class AudioOutput;
 class DeviceSettings;
 class Node;
+class ScreenCaptures;
 class VideoLibrary;
 class World;
 
@@ -31,6 +32,9 @@ struct ShellSetup {
     GameSceneOptions game;  // the main scene's services; its version text comes from Main
     bool keepLog = false;
     AndroidBridge* bridge = nullptr;        // the Android side; nullptr or unavailable off Android
+    ScreenCaptures* captures = nullptr;     // served after each drawn frame; nullptr where nothing draws
+    std::filesystem::path dataFolder;       // where the share's capture goes
+    std::filesystem::path picturesFolder;   // off Android a shared picture is saved here
     std::function<void()> quitApplication;  // ends the frame loop (the anti-addiction service's exit)
 };
 
