@@ -1,8 +1,12 @@
 #include "app/Main.h"
 
+#include "ads/SDKManager.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/SceneManager.h"
+#include "engine/Singleton.h"
+#include "engine/World.h"
+#include "platform/Browser.h"
 #include "platform/DeviceSettings.h"
 #include "platform/Prefs.h"
 #include "progress/UConst.h"
@@ -32,7 +36,10 @@ Main::Main(Setup setup)
       device_(setup.device),
       prefs_(setup.prefs),
       platformChannel_(std::move(setup.platformChannel)),
-      keepLog_(setup.keepLog) {}
+      keepLog_(setup.keepLog),
+      catalogueTexts_(std::move(setup.catalogueTexts)),
+      catalogueHosts_(std::move(setup.catalogueHosts)),
+      browser_(setup.browser) {}
 
 void Main::Awake() {
     if (device_) device_->SetTargetFrameRate(m_targetFrameRate);
@@ -42,8 +49,51 @@ void Main::Awake() {
 
 void Main::Start() {
     if (device_) device_->SetScreenNeverSleep(true);
+    InitZelkGameData();
     Log::Info("shell", "当前游戏：{} 当前渠道：{}", Name(gameType), Name(channelType));
     Log::SetEnabled(isDebug || keepLog_);
+    Singleton<SDKManager>::Instance(GetWorld()).InitSDKManager();
+}
+
+void Main::InitZelkGameData() {
+    CatalogueTexts texts = catalogueTexts_ ? catalogueTexts_ : [](std::string_view) { return std::string(); };
+    zelkGameDataList = BuildZelkCatalogue(channelType, texts, catalogueHosts_);
+}
+
+const ZelkGameData* Main::GetZelkGameData(EGameType type) const {
+    return FindZelkGameData(zelkGameDataList, type);
+}
+
+const ZelkGameData& Main::GetCurZelkGameData() {
+    const ZelkGameData* row = GetZelkGameData(gameType);
+    if (!row) Log::Error("ads", "no catalogue row for {}", Name(gameType));
+    curGameData = row ? *row : ZelkGameData{};
+    return curGameData;
+}
+
+const ZelkGameData* Main::GetRandomZelkGameData() {
+    return RandomOtherZelkGameData(zelkGameDataList, gameType, GetWorld().Random());
+}
+
+void Main::OpenGameOnMarket(const ZelkGameData* data, bool isKB) {
+    if (!data) {
+        Log::Error("ads", "data is null");
+        return;
+    }
+    const std::string& address = StoreAddress(*data, channelType, isKB);
+    if (address.empty()) {
+        Log::Error("ads", "{} has no store page on {}", Name(data->gameType), Name(channelType));
+        return;
+    }
+    if (!browser_) {
+        Log::Error("ads", "no browser to open {}", address);
+        return;
+    }
+    browser_->OpenURL(address);
+}
+
+void Main::OpenCurGameOnMarket(bool isKB) {
+    OpenGameOnMarket(&GetCurZelkGameData(), isKB);
 }
 
 std::string Main::GetChannel() {

@@ -7,15 +7,19 @@
 // (the desktop) the configured channel is kept.
 #pragma once
 
+#include "ads/ZelkCatalogue.h"
+#include "ads/ZelkGameData.h"
 #include "app/EChannelType.h"
 #include "engine/Component.h"
 
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace torvane {
 
+class Browser;
 class DeviceSettings;
 class Prefs;
 
@@ -33,6 +37,10 @@ class Main : public Behaviour {
         // The platform class's GetChannel; unset where there is none.
         std::function<std::string(const std::string& className)> platformChannel;
         bool keepLog = false;  // the log stays on without isDebug (--log)
+        // The catalogue's texts in the player's language; unset: every text is empty.
+        CatalogueTexts catalogueTexts;
+        CatalogueHosts catalogueHosts;
+        Browser* browser = nullptr;  // nullptr: store pages are not opened (logged)
     };
 
     // A bare instance (the single-instance rule's) has nothing configured.
@@ -45,6 +53,8 @@ class Main : public Behaviour {
     int curVersion = 0;
     EGameType gameType = EGameType::None;
     EChannelType channelType = EChannelType::None;
+    std::vector<ZelkGameData> zelkGameDataList;
+    ZelkGameData curGameData;
     static constexpr int m_targetFrameRate = 30;
 
     // Detects the channel and appends its suffix to showVersion; the reported name, or "" off Android.
@@ -53,6 +63,18 @@ class Main : public Behaviour {
     // The launch counter ("EnterGameNumber_u"); nothing in the game calls it.
     void SetEnterGameNumber();
     int EnterGameNumber() const { return enterGameNumber; }
+
+    // The catalogue of titles
+    void InitZelkGameData();
+    // The first row of that title, or nullptr.
+    const ZelkGameData* GetZelkGameData(EGameType type) const;
+    // The present title's row (also kept in curGameData); an empty row when the catalogue has none.
+    const ZelkGameData& GetCurZelkGameData();
+    // A random row of another title; nullptr (logged) when the catalogue has none.
+    const ZelkGameData* GetRandomZelkGameData();
+    // Opens the row's store page for the channel; an absent row or an empty address is logged only.
+    void OpenGameOnMarket(const ZelkGameData* data, bool isKB);
+    void OpenCurGameOnMarket(bool isKB);
 
     // The application is quitting: the screen's sleep goes back to the system's setting.
     void OnApplicationQuit();
@@ -67,6 +89,9 @@ class Main : public Behaviour {
     Prefs* prefs_ = nullptr;
     std::function<std::string(const std::string&)> platformChannel_;
     bool keepLog_ = false;
+    CatalogueTexts catalogueTexts_;
+    CatalogueHosts catalogueHosts_;
+    Browser* browser_ = nullptr;
 };
 
 // The channel a platform's reported name stands for: exact, case-sensitive; anything else is None.

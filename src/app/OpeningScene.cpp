@@ -40,7 +40,7 @@ void BuildOpeningScene(Node& scene, const OpeningSceneSetup& setup) {
     manager.uiRoot = &uiRoot;
 
     world.CreateNode("Main", &scene).AddComponent<Main>(setup.main);
-    world.CreateNode("SDKManager", &scene).AddComponent<SDKManager>();
+    world.CreateNode("SDKManager", &scene).AddComponent<SDKManager>(setup.ads);
     world.CreateNode("HYKBFcm", &scene).AddComponent<HYKBFcm>(setup.fcm);
     world.CreateNode("Share", &scene).AddComponent<Share>(setup.share);
     world.CreateNode("BridgeCallbacks", &scene).AddComponent<BridgeCallbacks>(setup.fcm.bridge);

@@ -3,6 +3,7 @@
 // Every root object makes itself persistent when it is created.
 #pragma once
 
+#include "ads/SDKManager.h"
 #include "app/HYKBManager.h"
 #include "app/Main.h"
 #include "services/Share.h"
@@ -19,6 +20,7 @@ class VideoLibrary;
 struct OpeningSceneSetup {
     HYKBManager::Setup store;
     Main::Setup main;
+    SDKManager::Setup ads;
     VideoLibrary* video = nullptr;  // nullptr: the intro is skipped
     AudioOutput* audio = nullptr;
     std::filesystem::path introClip;

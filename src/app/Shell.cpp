@@ -1,5 +1,6 @@
 #include "app/Shell.h"
 
+#include "ads/SDKManager.h"
 #include "app/AndroidApp.h"
 #include "app/HYKBManager.h"
 #include "app/Main.h"
@@ -10,9 +11,33 @@
 #include "engine/SceneManager.h"
 #include "engine/Singleton.h"
 #include "engine/World.h"
+#include "platform/EnvSystemLocale.h"
 #include "platform/android/AndroidBridge.h"
+#include "screens/PrivacyUI.h"
+#include "services/Localization.h"
+#include "services/StringTable.h"
 
 namespace torvane {
+namespace {
+
+// The texts of the player's language for what is built before the main scene's Localization (the
+// catalogue in the opening scene); the same table the main scene will choose.
+CatalogueTexts PlayerTexts(const GameSceneOptions& game) {
+    auto languages =
+        Localization::LoadLanguages((std::filesystem::path(game.assetsFolder) / "Strings").string());
+    EnvSystemLocale envLocale;
+    const SystemLocale& locale = game.locale ? *game.locale : envLocale;
+    std::string language = Localization::ChooseLanguage(languages, locale.Language(), game.languageOverride);
+    auto table = std::make_shared<StringTable>();
+    for (const auto& asset : languages)
+        if (asset.name == language) *table = StringTable::Parse(asset.text, asset.name);
+    return [table](std::string_view key) {
+        const std::string* text = table->Find(key);
+        return text ? *text : std::string();
+    };
+}
+
+}  // namespace
 
 Shell::Shell(World& world, ShellSetup setup) : world_(world), setup_(std::move(setup)) {
     // The main scene must be a scene of its own, or the opening would never hand over.
@@ -33,6 +58,18 @@ Shell::Shell(World& world, ShellSetup setup) : world_(world), setup_(std::move(s
     opening.main.device = setup_.device;
     opening.main.prefs = setup_.game.prefs;
     opening.main.keepLog = setup_.keepLog;
+    opening.main.catalogueTexts = PlayerTexts(setup_.game);
+    opening.main.browser = setup_.game.browser;
+    opening.ads.Admob = s.adsAdmob;
+    opening.ads.AdmobTest = s.adsAdmobTest;
+    opening.ads.Gad = s.adsGad;
+    opening.ads.Umeng = s.adsUmeng;
+    opening.ads.TT = s.adsTT;
+    opening.ads.VendorAds = s.adsVendorAds;
+    opening.ads.rewardVideoQueue = s.rewardVideoQueue;
+    opening.ads.interQueue = s.interQueue;
+    opening.ads.prefs = setup_.game.prefs;
+    opening.ads.sdkDataFile = setup_.assetsFolder / "SDKData.json";
     opening.video = setup_.video;
     opening.audio = setup_.game.audio;
     opening.introClip = IntroClip();
@@ -61,6 +98,10 @@ void Shell::BuildMainScene(Node& root) {
     options.parent = &root;
     options.showVersion = Singleton<Main>::Instance(world_).showVersion;
     game_ = BuildGameScene(world_, options);
+    // The consent screen is part of this scene; a first launch's consent waits for it.
+    Localization& texts = Singleton<Localization>::Instance(world_);
+    Singleton<SDKManager>::Instance(world_).SetPrivacyUI(game_.privacyUI, texts.GetString("Privacy_Agree"),
+                                                         texts.GetString("Privacy_Refuse"));
     world_.CreateNode("HYKBManagerTrigger", &root).AddComponent<HYKBManagerTrigger>();
     mainRoot_ = &root;
 }

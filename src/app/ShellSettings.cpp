@@ -51,6 +51,21 @@ bool Read(const Json& v, EChannelType& out) {
     return named.has_value();
 }
 
+bool Read(const Json& v, std::vector<EADType>& out) {
+    if (!v.is_array()) return false;
+    std::vector<EADType> queue;
+    for (const Json& item : v) {
+        auto named = item.is_string() ? ADTypeNamed(item.get<std::string>()) : std::nullopt;
+        if (!named) return false;
+        queue.push_back(*named);
+    }
+    out = std::move(queue);
+    return true;
+}
+
+const char* Expected(const std::vector<EADType>&) {
+    return "a list of ad network names";
+}
 const char* Expected(const std::string&) {
     return "a text";
 }
@@ -109,6 +124,15 @@ ShellSettings LoadShellSettings(const std::filesystem::path& file) {
     Field(root, "storeWebHost", settings.storeWebHost, file);
     Field(root, "introVideo", settings.introVideo, file);
     Field(root, "mainScene", settings.mainScene, file);
+    Field(root, "adsAdmob", settings.adsAdmob, file);
+    Field(root, "adsAdmobTest", settings.adsAdmobTest, file);
+    Field(root, "adsGad", settings.adsGad, file);
+    Field(root, "adsUmeng", settings.adsUmeng, file);
+    Field(root, "adsTT", settings.adsTT, file);
+    Field(root, "adsVendorAds", settings.adsVendorAds, file);
+    Field(root, "rewardVideoQueue", settings.rewardVideoQueue, file);
+    Field(root, "interQueue", settings.interQueue, file);
+    Field(root, "qqGroupUrl", settings.qqGroupUrl, file);
     return settings;
 }
 

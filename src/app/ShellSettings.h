@@ -9,11 +9,13 @@
 
 #include "screens/DocumentAddresses.h"
 
+#include "app/EADType.h"
 #include "app/EChannelType.h"
 
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace torvane {
 
@@ -34,6 +36,17 @@ struct ShellSettings {
     // The opening scene's intro clip (under the assets) and the scene it hands over to
     std::string introVideo = "Video/Intro.webm";
     std::string mainScene = "Game";
+    // The ad mediation: the services it creates after the consent, and its rotations
+    bool adsAdmob = false;
+    bool adsAdmobTest = false;
+    bool adsGad = true;
+    bool adsUmeng = true;
+    bool adsTT = false;
+    bool adsVendorAds = false;
+    std::vector<EADType> rewardVideoQueue{EADType::Gad};
+    std::vector<EADType> interQueue{EADType::Gad};
+    // The maker's QQ player group's invitation page
+    std::string qqGroupUrl = "https://qun.example.com/join/torvane";
 
     // The version service's address on the store's API host; empty without a host.
     std::string CheckUpdateUrl() const;

@@ -30,19 +30,23 @@ void Localization::Awake() {
         locale = ownLocale.get();
     }
     SystemLanguage system = locale->Language();
-
-    std::string_view language = LanguageFor(system);
-    if (!setup.languageOverride.empty()) {
-        if (HasTable(setup.languageOverride)) {
-            language = setup.languageOverride;
-            Log::Info("localization", "language chosen on the command line: {}", language);
-        } else {
-            Log::Error("localization", "--lang {}: no string table of that name; using the system language",
-                       setup.languageOverride);
-        }
-    }
+    std::string language = ChooseLanguage(languages, system, setup.languageOverride);
     SetLanguage(language);
     Log::Info("localization", "language :{}", system.name);
+}
+
+std::string Localization::ChooseLanguage(const std::vector<TextAsset>& languages,
+                                         const SystemLanguage& system, std::string_view languageOverride) {
+    if (languageOverride.empty()) return std::string(LanguageFor(system));
+    bool known = std::any_of(languages.begin(), languages.end(),
+                             [&](const TextAsset& t) { return t.name == languageOverride; });
+    if (known) {
+        Log::Info("localization", "language chosen on the command line: {}", languageOverride);
+        return std::string(languageOverride);
+    }
+    Log::Error("localization", "--lang {}: no string table of that name; using the system language",
+               languageOverride);
+    return std::string(LanguageFor(system));
 }
 
 std::string_view Localization::LanguageFor(const SystemLanguage& system) {
@@ -109,11 +113,6 @@ std::vector<Localization::TextAsset> Localization::LoadLanguages(const std::stri
         if (auto text = ReadTable(name, path)) tables.push_back({std::string(name), std::move(*text)});
     }
     return tables;
-}
-
-bool Localization::HasTable(std::string_view name) const {
-    return std::any_of(languages.begin(), languages.end(),
-                       [&](const TextAsset& t) { return t.name == name; });
 }
 
 void Localization::SetLanguage(std::string_view language) {

@@ -81,6 +81,10 @@ class Localization : public Component, public TextSource {
 
     // The table name for a system language.
     static std::string_view LanguageFor(const SystemLanguage& system);
+    // The table a player reads: the one named on the command line when there is one of that name,
+    // else the system language's.
+    static std::string ChooseLanguage(const std::vector<TextAsset>& languages, const SystemLanguage& system,
+                                      std::string_view languageOverride);
     // The tables of kTableNames found under `folder`, in that order; a missing one is logged.
     static std::vector<TextAsset> LoadLanguages(const std::string& folder);
 
@@ -88,8 +92,6 @@ class Localization : public Component, public TextSource {
     void Awake() override;
 
   private:
-    bool HasTable(std::string_view name) const;
-
     Setup setup;
     std::unique_ptr<SystemLocale> ownLocale;
     std::vector<TextAsset> languages;
