@@ -1,5 +1,6 @@
 #include "app/Shell.h"
 
+#include "ads/AndroidAdServices.h"
 #include "ads/SDKManager.h"
 #include "app/AndroidApp.h"
 #include "app/HYKBManager.h"
@@ -81,6 +82,9 @@ Shell::Shell(World& world, ShellSetup setup) : world_(world), setup_(std::move(s
     opening.share.picturesFolder = setup_.picturesFolder;
     opening.share.sharePluginClass = s.identifier + ".SharePlugin";
     if (AndroidBridge* bridge = setup_.bridge; bridge && bridge->Available()) {
+        adServices_ = std::make_unique<AndroidAdServices>();
+        opening.ads.services = adServices_.get();
+        opening.ads.quitApplication = setup_.quitApplication;
         std::string identifier = s.identifier;
         opening.main.platformChannel = [bridge, identifier](const std::string&) {
             return AndroidApp(*bridge, identifier).GetChannel();
@@ -92,6 +96,8 @@ Shell::Shell(World& world, ShellSetup setup) : world_(world), setup_(std::move(s
     scenes.Register(s.mainScene, [this](Node& root) { BuildMainScene(root); });
     scenes.LoadScene(kOpeningScene);
 }
+
+Shell::~Shell() = default;
 
 void Shell::BuildMainScene(Node& root) {
     GameSceneOptions options = setup_.game;

@@ -10,11 +10,13 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
 namespace torvane {
 
+class AdServiceFactory;
 class AndroidBridge;
 class AudioOutput;
 class DeviceSettings;
@@ -43,6 +45,7 @@ class Shell {
     static constexpr const char* kOpeningScene = "Opening";
 
     Shell(World& world, ShellSetup setup);
+    ~Shell();
     Shell(const Shell&) = delete;
     Shell& operator=(const Shell&) = delete;
 
@@ -62,6 +65,7 @@ class Shell {
     ShellSetup setup_;
     GameScene game_;
     Handle<Node> mainRoot_;
+    std::unique_ptr<AdServiceFactory> adServices_;  // the Android build's networks
 };
 
 }  // namespace torvane
