@@ -89,6 +89,9 @@ Shell::Shell(World& world, ShellSetup setup) : world_(world), setup_(std::move(s
         opening.main.platformChannel = [bridge, identifier](const std::string&) {
             return AndroidApp(*bridge, identifier).GetChannel();
         };
+        opening.main.platformShare = [bridge, identifier](const std::string& text) {
+            AndroidApp(*bridge, identifier).Share(text);
+        };
     }
 
     SceneManager& scenes = Singleton<SceneManager>::Instance(world_);

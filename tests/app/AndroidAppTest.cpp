@@ -67,6 +67,18 @@ TEST_F(AndroidAppTest, OpensTheStoreAppAndSharesThroughTheAppsClass) {
     EXPECT_EQ(Calls(), "App.OpenOnHYKB 12345\nApp.Share 一起来玩 Torvane 🃏");
 }
 
+TEST_F(AndroidAppTest, MainSharesATextThroughTheAppsClass) {
+    World world;
+    Main::Setup setup;
+    AndroidBridge* android = bridge.get();
+    setup.platformShare = [android](const std::string& text) {
+        AndroidApp(*android, "com.zelk.torvane").Share(text);
+    };
+    Main& main = world.CreateNode("Main").AddComponent<Main>(setup);
+    main.AndroidNativeShare("盾卡😀");
+    EXPECT_EQ(Calls(), "App.Share 盾卡😀");
+}
+
 TEST_F(AndroidAppTest, WithoutTheAppsClassNothingOpens) {
     LogCapture log;
     AndroidApp app(*bridge, "com.example.other");
