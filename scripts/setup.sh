@@ -12,6 +12,7 @@ packages=(
   fonts-noto-cjk fontconfig xvfb xauth xdotool libgl1-mesa-dri libegl-mesa0
   sox libsox-fmt-all ffmpeg python3
   librsvg2-bin desktop-file-utils appstream dpkg-dev binutils file
+  openjdk-17-jdk-headless
 )
 
 missing=()

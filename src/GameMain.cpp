@@ -1,14 +1,18 @@
 #include "GameMain.h"
 
 #include "app/DeveloperKeys.h"
+#include "app/AndroidStoreApp.h"
 #include "app/GameScene.h"
 #include "app/KeyboardPlay.h"
+#include "app/Main.h"
+#include "app/ScreenShot.h"
 #include "app/ScreenshotFiles.h"
 #include "app/Shell.h"
 #include "app/ShellSettings.h"
 #include "board/Board.h"
 #include "engine/Expire.h"
 #include "engine/Log.h"
+#include "engine/ScreenCaptures.h"
 #include "engine/Singleton.h"
 #include "engine/World.h"
 #include "platform/AudioOutput.h"
@@ -17,8 +21,10 @@
 #include "platform/EnvSystemLocale.h"
 #include "platform/OpenAudioOutput.h"
 #include "platform/OpenPrefs.h"
+#include "platform/PicturesFolder.h"
 #include "platform/Prefs.h"
 #include "platform/SdlBrowser.h"
+#include "platform/android/OpenAndroidBridge.h"
 #include "platform/ffmpeg/FfmpegVideo.h"
 #include "platform/net/CurlHttpClient.h"
 #include "platform/net/NetworkReachability.h"
@@ -120,6 +126,8 @@ int RunGame(const GameOptions& options) {
     auto audio = OpenAudioOutput(assets);
     EnvSystemLocale locale;
     SdlBrowser browser;
+    std::unique_ptr<AndroidBridge> android = OpenAndroidBridge();
+    bool quitRequested = false;
 
     World world;
     SeededRandom random(options.seed >= 0
@@ -140,7 +148,9 @@ int RunGame(const GameOptions& options) {
     BrowserStoreApp storeApp(browser, shellSetup.settings.storeWebHost);
     shellSetup.store.network = &network;
     shellSetup.store.http = &http;
-    shellSetup.store.storeApp = &storeApp;
+    // A phone has the store app itself; elsewhere its pages open in the browser.
+    AndroidStoreApp androidStoreApp(*android, shellSetup.settings.identifier);
+    shellSetup.store.storeApp = android->Available() ? static_cast<StoreApp*>(&androidStoreApp) : &storeApp;
     shellSetup.device = &device;
     shellSetup.video = &video;
     shellSetup.assetsFolder = assets;
@@ -153,6 +163,12 @@ int RunGame(const GameOptions& options) {
     shellSetup.game.documents = {shellSetup.settings.privacyUrl, shellSetup.settings.userAgreementUrl};
     shellSetup.game.glyphLayout = &window->Glyphs();
     shellSetup.keepLog = options.log;
+    shellSetup.bridge = android.get();
+    ScreenCaptures captures;
+    shellSetup.captures = &captures;
+    shellSetup.dataFolder = data;
+    shellSetup.picturesFolder = PicturesFolder();
+    shellSetup.quitApplication = [&quitRequested] { quitRequested = true; };
     const bool debug = shellSetup.settings.isDebug;
     Shell shell(world, std::move(shellSetup));
     // The game scene exists once it has taken over from the opening scene.
@@ -160,6 +176,7 @@ int RunGame(const GameOptions& options) {
     std::unique_ptr<AutoPlayer> autoplayer;
     std::unique_ptr<DeveloperKeys> developerKeys;
     std::unique_ptr<KeyboardPlay> keyboard;
+    ScreenShot developerShots;
     FrameStats stats;
 
     // Time is given to the world in fixed frames; real time only decides how many. After a stall
@@ -183,12 +200,13 @@ int RunGame(const GameOptions& options) {
                 autoplayer = std::make_unique<AutoPlayer>(world, *game, options.seed >= 0 ? options.seed : 1);
             developerKeys = std::make_unique<DeveloperKeys>(*game, debug);
             keyboard = std::make_unique<KeyboardPlay>(world, *game);
+            developerShots.channelType = Singleton<Main>::Instance(world).channelType;
         }
         bool boardMoving = game && game->playUI->board->bState == BoardState::Porcessing;
         bool intro = shell.IntroPlaying();
         bool busy = Animating(world) || autoplayer || !game;  // the opening always moves on
         GameWindow::Events events = window->PumpEvents(world, busy || dirty ? 0 : 500);
-        if (events.quit) break;
+        if (events.quit || quitRequested) break;
         if (events.resized) {
             Vec2 pixels = window->PixelSize();
             if (game)
@@ -197,11 +215,14 @@ int RunGame(const GameOptions& options) {
                 world.Camera().SetScreenSize(pixels.x, pixels.y);
         }
         dirty = dirty || events.resized || events.exposed || events.input;
-        bool screenshot = false;
         if (keyboard && events.pointerDown) keyboard->PointerUsed();
         for (KeyPress key : events.keysDown) {
+            Vec2 pixels = window->PixelSize();
             if (key.key == Key::F12)
-                screenshot = true;
+                captures.Request(NextScreenshotFile(shots));
+            else if (debug && developerShots.Press(key.key, static_cast<int>(pixels.x),
+                                                   static_cast<int>(pixels.y), captures, shots))
+                continue;
             else if (intro)
                 shell.SkipIntro();  // any key skips the intro
             else if (developerKeys && developerKeys->Press(key.key))
@@ -226,11 +247,13 @@ int RunGame(const GameOptions& options) {
             owed -= kFrame;
             dirty = true;
         }
+        const bool screenshot = captures.Pending();
         if (dirty || screenshot) {
             // A frame that looks like the last one is not presented again, unless the window lost it.
             bool whole = screenshot || events.exposed || events.resized || stats.firstFrame < 0;
             if (window->Draw(world, whole)) {
-                if (screenshot) window->SaveScreenshot(NextScreenshotFile(shots));
+                captures.Serve(
+                    [&](const std::filesystem::path& file) { return window->SaveScreenshot(file); });
                 window->Present();
                 if (stats.firstFrame < 0) {
                     stats.firstFrame =

@@ -36,6 +36,7 @@ Main::Main(Setup setup)
       device_(setup.device),
       prefs_(setup.prefs),
       platformChannel_(std::move(setup.platformChannel)),
+      platformShare_(std::move(setup.platformShare)),
       keepLog_(setup.keepLog),
       catalogueTexts_(std::move(setup.catalogueTexts)),
       catalogueHosts_(std::move(setup.catalogueHosts)),
@@ -115,6 +116,13 @@ std::string Main::GetChannel() {
     showVersion += "_";
     if (!name.empty()) showVersion += name.front();
     return {};
+}
+
+void Main::AndroidNativeShare(const std::string& shareText) {
+    if (platformShare_)
+        platformShare_(shareText);
+    else
+        Log::Info("shell", "no share sheet off Android");
 }
 
 void Main::SetEnterGameNumber() {

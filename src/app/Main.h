@@ -36,6 +36,8 @@ class Main : public Behaviour {
         Prefs* prefs = nullptr;
         // The platform class's GetChannel; unset where there is none.
         std::function<std::string(const std::string& className)> platformChannel;
+        // The platform class's Share (a text through the system's share sheet); unset where there is none.
+        std::function<void(const std::string& shareText)> platformShare;
         bool keepLog = false;  // the log stays on without isDebug (--log)
         // The catalogue's texts in the player's language; unset: every text is empty.
         CatalogueTexts catalogueTexts;
@@ -59,6 +61,8 @@ class Main : public Behaviour {
 
     // Detects the channel and appends its suffix to showVersion; the reported name, or "" off Android.
     std::string GetChannel();
+    // Shares a text through the platform class's Share; nothing in the game calls it.
+    void AndroidNativeShare(const std::string& shareText);
     void SetCurGameType(EGameType type) { gameType = type; }
     // The launch counter ("EnterGameNumber_u"); nothing in the game calls it.
     void SetEnterGameNumber();
@@ -93,6 +97,7 @@ class Main : public Behaviour {
     DeviceSettings* device_ = nullptr;
     Prefs* prefs_ = nullptr;
     std::function<std::string(const std::string&)> platformChannel_;
+    std::function<void(const std::string&)> platformShare_;
     bool keepLog_ = false;
     CatalogueTexts catalogueTexts_;
     CatalogueHosts catalogueHosts_;

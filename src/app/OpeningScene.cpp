@@ -1,6 +1,7 @@
 #include "app/OpeningScene.h"
 
 #include "ads/SDKManager.h"
+#include "app/BridgeCallbacks.h"
 #include "app/VideoPlayer.h"
 #include "engine/Node.h"
 #include "engine/World.h"
@@ -48,7 +49,9 @@ void BuildOpeningScene(Node& scene, const OpeningSceneSetup& setup) {
 
     world.CreateNode("Main", &scene).AddComponent<Main>(setup.main);
     world.CreateNode("SDKManager", &scene).AddComponent<SDKManager>(setup.ads);
-    world.CreateNode("HYKBFcm", &scene).AddComponent<HYKBFcm>();
+    world.CreateNode("HYKBFcm", &scene).AddComponent<HYKBFcm>(setup.fcm);
+    world.CreateNode("Share", &scene).AddComponent<Share>(setup.share);
+    world.CreateNode("BridgeCallbacks", &scene).AddComponent<BridgeCallbacks>(setup.fcm.bridge);
 }
 
 }  // namespace torvane

@@ -6,6 +6,8 @@
 #include "ads/SDKManager.h"
 #include "app/HYKBManager.h"
 #include "app/Main.h"
+#include "services/Share.h"
+#include "store/HYKBFcm.h"
 
 #include <filesystem>
 
@@ -22,6 +24,8 @@ struct OpeningSceneSetup {
     VideoLibrary* video = nullptr;  // nullptr: the intro is skipped
     AudioOutput* audio = nullptr;
     std::filesystem::path introClip;
+    HYKBFcm::Setup fcm;
+    Share::Setup share;
 };
 
 void BuildOpeningScene(Node& scene, const OpeningSceneSetup& setup);

@@ -11,10 +11,9 @@
 namespace torvane {
 namespace {
 
-constexpr std::string_view kPrefix = "screenshot-";
 constexpr std::string_view kSuffix = ".png";
 
-std::optional<unsigned long long> NumberOf(std::string_view name) {
+std::optional<unsigned long long> NumberOf(std::string_view name, std::string_view kPrefix) {
     if (name.size() <= kPrefix.size() + kSuffix.size() || !name.starts_with(kPrefix) ||
         !name.ends_with(kSuffix))
         return std::nullopt;
@@ -27,14 +26,19 @@ std::optional<unsigned long long> NumberOf(std::string_view name) {
 
 }  // namespace
 
-std::filesystem::path NextScreenshotFile(const std::filesystem::path& folder) {
+std::filesystem::path NextScreenshotFile(const std::filesystem::path& folder, std::string_view prefix) {
     unsigned long long highest = 0;
     std::error_code ec;
     for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        auto n = NumberOf(it->path().filename().string());
+        auto n = NumberOf(it->path().filename().string(), prefix);
         if (n && *n > highest && *n < std::numeric_limits<unsigned long long>::max()) highest = *n;
     }
-    return folder / fmt::format("{}{}{}", kPrefix, highest + 1, kSuffix);
+    return folder / fmt::format("{}{}{}", prefix, highest + 1, kSuffix);
+}
+
+std::string DeveloperScreenshotName(std::string_view prefix, EChannelType channel, int width, int height,
+                                    int counter) {
+    return fmt::format("{}{}{}X{}_{}.png", prefix, Name(channel), width, height, counter);
 }
 
 }  // namespace torvane

@@ -1,6 +1,8 @@
 #include "app/Shell.h"
 
+#include "ads/AndroidAdServices.h"
 #include "ads/SDKManager.h"
+#include "app/AndroidApp.h"
 #include "app/HYKBManager.h"
 #include "app/Main.h"
 #include "app/OpeningScene.h"
@@ -11,6 +13,7 @@
 #include "engine/Singleton.h"
 #include "engine/World.h"
 #include "platform/EnvSystemLocale.h"
+#include "platform/android/AndroidBridge.h"
 #include "screens/PrivacyUI.h"
 #include "screens/RateUsPanel.h"
 #include "services/Localization.h"
@@ -76,12 +79,33 @@ Shell::Shell(World& world, ShellSetup setup) : world_(world), setup_(std::move(s
     opening.video = setup_.video;
     opening.audio = setup_.game.audio;
     opening.introClip = IntroClip();
+    opening.fcm.bridge = setup_.bridge;
+    opening.fcm.quitApplication = setup_.quitApplication;
+    opening.share.bridge = setup_.bridge;
+    opening.share.captures = setup_.captures;
+    opening.share.dataFolder = setup_.dataFolder;
+    opening.share.picturesFolder = setup_.picturesFolder;
+    opening.share.sharePluginClass = s.identifier + ".SharePlugin";
+    if (AndroidBridge* bridge = setup_.bridge; bridge && bridge->Available()) {
+        adServices_ = std::make_unique<AndroidAdServices>();
+        opening.ads.services = adServices_.get();
+        opening.ads.quitApplication = setup_.quitApplication;
+        std::string identifier = s.identifier;
+        opening.main.platformChannel = [bridge, identifier](const std::string&) {
+            return AndroidApp(*bridge, identifier).GetChannel();
+        };
+        opening.main.platformShare = [bridge, identifier](const std::string& text) {
+            AndroidApp(*bridge, identifier).Share(text);
+        };
+    }
 
     SceneManager& scenes = Singleton<SceneManager>::Instance(world_);
     scenes.Register(kOpeningScene, [opening](Node& root) { BuildOpeningScene(root, opening); });
     scenes.Register(s.mainScene, [this](Node& root) { BuildMainScene(root); });
     scenes.LoadScene(kOpeningScene);
 }
+
+Shell::~Shell() = default;
 
 void Shell::BuildMainScene(Node& root) {
     GameSceneOptions options = setup_.game;

@@ -11,15 +11,18 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
 namespace torvane {
 
 class AdServiceFactory;
+class AndroidBridge;
 class AudioOutput;
 class DeviceSettings;
 class Node;
+class ScreenCaptures;
 class VideoLibrary;
 class World;
 
@@ -33,7 +36,12 @@ struct ShellSetup {
     GameSceneOptions game;  // the main scene's services; its version text comes from Main
     bool keepLog = false;
     AdServiceFactory* adServices = nullptr;  // nullptr: the desktop's (no ad network)
-    std::function<void()> quitApplication;   // set where refusing the consent ends the game
+    // Ends the frame loop: refusing the consent on a phone, the anti-addiction service's exit.
+    std::function<void()> quitApplication;
+    AndroidBridge* bridge = nullptr;        // the Android side; nullptr or unavailable off Android
+    ScreenCaptures* captures = nullptr;     // served after each drawn frame; nullptr where nothing draws
+    std::filesystem::path dataFolder;       // where the share's capture goes
+    std::filesystem::path picturesFolder;   // off Android a shared picture is saved here
 };
 
 class Shell {
@@ -41,6 +49,7 @@ class Shell {
     static constexpr const char* kOpeningScene = "Opening";
 
     Shell(World& world, ShellSetup setup);
+    ~Shell();
     Shell(const Shell&) = delete;
     Shell& operator=(const Shell&) = delete;
 
@@ -60,6 +69,7 @@ class Shell {
     ShellSetup setup_;
     GameScene game_;
     Handle<Node> mainRoot_;
+    std::unique_ptr<AdServiceFactory> adServices_;  // the Android build's networks
 };
 
 }  // namespace torvane

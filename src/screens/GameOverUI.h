@@ -22,12 +22,16 @@ public:
     Text* contentText = nullptr;
     Button* replayButton = nullptr;
     Button* adsButton = nullptr;
+    // Shares a picture of the score: on Android through the share plug-in with a line of text, on
+    // the desktop saved in the pictures folder with a tip naming the file.
+    Button* shareButton = nullptr;
 
     void BtnEvent() override;
     using BasePanelUI::Show;
     void Show() override;
     void OnReplayButtonPress();
     void ChangeShieldToCoin();
+    void OnShareButtonPress();
 
     static GameOverUI& Build(World& world, Node& canvas);
 };

@@ -1,6 +1,8 @@
 // Screenshot names continue after the highest one already saved, so a later session keeps the
 // earlier session's pictures.
+#include "app/ScreenShot.h"
 #include "app/ScreenshotFiles.h"
+#include "engine/ScreenCaptures.h"
 #include "platform/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +37,39 @@ TEST(ScreenshotFilesTest, NumbersFollowTheHighestPictureInTheFolder) {
     test::TempFolder parent;
     EXPECT_EQ(NextScreenshotFile(parent.Path() / "not-yet"), parent.Path() / "not-yet" / "screenshot-1.png")
         << "a folder that does not exist yet starts at 1";
+}
+
+TEST(ScreenshotFilesTest, SharedPicturesAreNumberedUnderTheirOwnPrefix) {
+    test::TempFolder folder;
+    std::ofstream(folder.Path() / "screenshot-5.png") << "png";
+    std::ofstream(folder.Path() / "torvane-score-2.png") << "png";
+    EXPECT_EQ(NextScreenshotFile(folder.Path(), "torvane-score-"), folder.Path() / "torvane-score-3.png");
+}
+
+TEST(ScreenShotTest, EachSPressAsksForTheNextNumberedPictureAfterTheFrame) {
+    ScreenShot shot;
+    shot.channelType = EChannelType::HYKB;
+    ScreenCaptures captures;
+    EXPECT_FALSE(shot.Press(Key::A, 1080, 1920, captures, "shots"));
+    EXPECT_FALSE(captures.Pending());
+    EXPECT_TRUE(shot.Press(Key::S, 1080, 1920, captures, "shots"));
+    EXPECT_TRUE(shot.Press(Key::S, 540, 960, captures, "shots"));
+    std::vector<std::filesystem::path> written;
+    captures.Serve([&](const std::filesystem::path& file) {
+        written.push_back(file);
+        return true;
+    });
+    EXPECT_EQ(written, (std::vector<std::filesystem::path>{"shots/shot_HYKB1080X1920_0.png",
+                                                           "shots/shot_HYKB540X960_1.png"}));
+    EXPECT_EQ(DeveloperScreenshotName("shot_", EChannelType::None, 1080, 1920, 0),
+              "shot_None1080X1920_0.png");
+    // A new launch starts the count again.
+    ScreenShot next;
+    next.Press(Key::S, 1080, 1920, captures, "shots");
+    captures.Serve([&](const std::filesystem::path& file) {
+        EXPECT_EQ(file, std::filesystem::path("shots/shot_None1080X1920_0.png"));
+        return true;
+    });
 }
 
 }  // namespace

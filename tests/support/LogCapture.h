@@ -37,6 +37,11 @@ class LogCapture {
         return out;
     }
     std::vector<std::string> Errors() const { return Messages(Log::Level::Error); }
+    bool Contains(std::string_view message) const {
+        for (const auto& line : lines)
+            if (line.message == message) return true;
+        return false;
+    }
     void Clear() { lines.clear(); }
 
   private:
