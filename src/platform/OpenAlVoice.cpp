@@ -2,14 +2,19 @@
 
 #include <AL/al.h>
 
+#include <cmath>
+
 #include "engine/Log.h"
 #include "platform/OpenAlClip.h"
+#include "platform/OpenAlSleep.h"
 #include "platform/VoiceLimits.h"
 
 namespace torvane {
 
-OpenAlVoice::OpenAlVoice(unsigned int source, std::weak_ptr<const void> deviceAlive)
-    : source(source), deviceAlive(std::move(deviceAlive)) {
+OpenAlVoice::OpenAlVoice(unsigned int source, std::weak_ptr<const void> deviceAlive,
+                         std::weak_ptr<OpenAlSleep> sleep)
+    : source(source), deviceAlive(std::move(deviceAlive)), sleep(std::move(sleep)) {
+    if (auto s = this->sleep.lock()) s->Attach(*this);
     alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
     alSource3f(source, AL_POSITION, 0.0f, 0.0f, 0.0f);
     alSourcei(source, AL_LOOPING, AL_FALSE);
@@ -20,6 +25,7 @@ OpenAlVoice::OpenAlVoice(unsigned int source, std::weak_ptr<const void> deviceAl
 OpenAlVoice::~OpenAlVoice() {
     // The source goes before the clip (a member, released after this body): a buffer still attached
     // to a source cannot be deleted.
+    if (auto s = sleep.lock()) s->Detach(*this);
     if (deviceAlive.expired()) return;
     ALuint id = source;
     alSourceStop(id);
@@ -53,21 +59,52 @@ void OpenAlVoice::SetPitch(float pitch) {
 }
 
 void OpenAlVoice::SetMute(bool mute) {
+    if (!mute) Wake();
     this->mute = mute;
     ApplyGain();
 }
 
 void OpenAlVoice::Play() {
     if (!playable) return;
+    Wake();
     // A playing source restarts from its beginning on alSourcePlay, as Play promises.
     alSourcePlay(source);
 }
 
 bool OpenAlVoice::IsPlaying() const {
+    // A muted one-shot may have ended while the device slept.
+    if (auto s = sleep.lock()) s->CatchUp();
+    return SourcePlaying();
+}
+
+bool OpenAlVoice::Audible() const {
+    return !mute && SourcePlaying();
+}
+
+void OpenAlVoice::CarryOn(double seconds) {
+    if (!mute || !SourcePlaying() || seconds <= 0) return;
+    ALfloat at = 0;
+    alGetSourcef(source, AL_SEC_OFFSET, &at);
+    double length = playable->Seconds();
+    double to = at + seconds * pitch;
+    if (loop) {
+        alSourcef(source, AL_SEC_OFFSET, static_cast<ALfloat>(std::fmod(to, length)));
+    } else if (to >= length) {
+        alSourceStop(source);
+    } else {
+        alSourcef(source, AL_SEC_OFFSET, static_cast<ALfloat>(to));
+    }
+}
+
+bool OpenAlVoice::SourcePlaying() const {
     if (!playable) return false;
     ALint state = AL_INITIAL;
     alGetSourcei(source, AL_SOURCE_STATE, &state);
     return state == AL_PLAYING;
+}
+
+void OpenAlVoice::Wake() {
+    if (auto s = sleep.lock()) s->Wake();
 }
 
 void OpenAlVoice::ApplyGain() {
