@@ -141,6 +141,7 @@ std::unique_ptr<AudioVoice> OpenAlAudio::CreateVoice() {
 }
 
 void OpenAlAudio::Settle() {
+    for (OpenAlVoice* voice : sleep->Voices()) voice->Feed();
     sleep->SleepIfSilent();
 }
 

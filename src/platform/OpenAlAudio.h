@@ -40,7 +40,8 @@ class OpenAlAudio : public AudioOutput {
     std::shared_ptr<const AudioClip> LoadClip(std::string_view path) override;
     std::shared_ptr<const AudioClip> MakeClip(std::string path, const PcmSound& sound) override;
     std::unique_ptr<AudioVoice> CreateVoice() override;
-    // The mixer stops while no voice can be heard (see OpenAlSleep); the next sound starts it.
+    // Streamed voices decode what they played; the mixer stops while no voice can be heard (see
+    // OpenAlSleep) and the next sound starts it.
     void Settle() override;
     bool Asleep() const;
 

@@ -29,6 +29,7 @@ class OpenAlSleep {
     // Muted voices are moved on by the time slept so far (their state is then as if the device had run).
     void CatchUp();
     bool Asleep() const { return asleep; }
+    const std::vector<OpenAlVoice*>& Voices() const { return voices; }
 
   private:
     using PauseFn = void (*)(ALCdevice_struct*);

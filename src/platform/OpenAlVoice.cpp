@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "platform/OpenAlClip.h"
 #include "platform/OpenAlSleep.h"
+#include "platform/OpenAlStream.h"
 #include "platform/VoiceLimits.h"
 
 namespace torvane {
@@ -26,7 +27,11 @@ OpenAlVoice::~OpenAlVoice() {
     // The source goes before the clip (a member, released after this body): a buffer still attached
     // to a source cannot be deleted.
     if (auto s = sleep.lock()) s->Detach(*this);
-    if (deviceAlive.expired()) return;
+    if (deviceAlive.expired()) {
+        if (stream) stream->Abandon();
+        return;
+    }
+    stream.reset();
     ALuint id = source;
     alSourceStop(id);
     alDeleteSources(1, &id);
@@ -34,18 +39,29 @@ OpenAlVoice::~OpenAlVoice() {
 
 void OpenAlVoice::SetClip(std::shared_ptr<const AudioClip> clip) {
     alSourceStop(source);
+    stream.reset();
     alSourcei(source, AL_BUFFER, 0);
     playable = dynamic_cast<const OpenAlClip*>(clip.get());
     if (clip && !playable) {
         Log::Error("audio", "{}: not a clip of this device, the voice stays silent", clip->Path());
     }
-    if (playable) alSourcei(source, AL_BUFFER, static_cast<ALint>(playable->Buffer()));
+    if (playable && playable->Streamed()) {
+        stream = std::make_unique<OpenAlStream>(source, playable->File(), playable->SampleRate(),
+                                                playable->Channels(), playable->Frames());
+        stream->SetLoop(loop);
+        if (!stream->Valid()) stream.reset(), playable = nullptr;
+    } else if (playable) {
+        alSourcei(source, AL_BUFFER, static_cast<ALint>(playable->Buffer()));
+    }
+    // A stream loops in its decoder; its source plays the queue once.
+    alSourcei(source, AL_LOOPING, loop && !stream ? AL_TRUE : AL_FALSE);
     this->clip = std::move(clip);
 }
 
 void OpenAlVoice::SetLoop(bool loop) {
     this->loop = loop;
-    alSourcei(source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+    if (stream) stream->SetLoop(loop);
+    alSourcei(source, AL_LOOPING, loop && !stream ? AL_TRUE : AL_FALSE);
 }
 
 void OpenAlVoice::SetVolume(float volume) {
@@ -68,7 +84,10 @@ void OpenAlVoice::Play() {
     if (!playable) return;
     Wake();
     // A playing source restarts from its beginning on alSourcePlay, as Play promises.
-    alSourcePlay(source);
+    if (stream)
+        stream->Start(0, loop);
+    else
+        alSourcePlay(source);
 }
 
 bool OpenAlVoice::IsPlaying() const {
@@ -83,10 +102,23 @@ bool OpenAlVoice::Audible() const {
 
 void OpenAlVoice::CarryOn(double seconds) {
     if (!mute || !SourcePlaying() || seconds <= 0) return;
-    ALfloat at = 0;
-    alGetSourcef(source, AL_SEC_OFFSET, &at);
+    double at = 0;
+    if (stream) {
+        at = stream->Position();
+    } else {
+        ALfloat offset = 0;
+        alGetSourcef(source, AL_SEC_OFFSET, &offset);
+        at = offset;
+    }
     double length = playable->Seconds();
     double to = at + seconds * pitch;
+    if (stream) {
+        if (loop || to < length)
+            stream->Start(std::fmod(to, length), loop);
+        else
+            stream->Stop();
+        return;
+    }
     if (loop) {
         alSourcef(source, AL_SEC_OFFSET, static_cast<ALfloat>(std::fmod(to, length)));
     } else if (to >= length) {
@@ -96,8 +128,13 @@ void OpenAlVoice::CarryOn(double seconds) {
     }
 }
 
+void OpenAlVoice::Feed() {
+    if (stream) stream->Feed();
+}
+
 bool OpenAlVoice::SourcePlaying() const {
     if (!playable) return false;
+    if (stream) return stream->Playing();
     ALint state = AL_INITIAL;
     alGetSourcei(source, AL_SOURCE_STATE, &state);
     return state == AL_PLAYING;

@@ -15,6 +15,7 @@ namespace torvane {
 
 class OpenAlClip;
 class OpenAlSleep;
+class OpenAlStream;
 
 class OpenAlVoice : public AudioVoice {
   public:
@@ -42,6 +43,8 @@ class OpenAlVoice : public AudioVoice {
     bool Audible() const;
     // While its device sleeps: a muted voice plays on by `seconds` (a one-shot past its end stops).
     void CarryOn(double seconds);
+    // A streamed clip decodes what was played since the last call (see OpenAlStream).
+    void Feed();
 
   private:
     void ApplyGain();
@@ -54,6 +57,7 @@ class OpenAlVoice : public AudioVoice {
     std::shared_ptr<const AudioClip> clip;
     // The clip as this device's buffer; null when there is no clip or it came from another device.
     const OpenAlClip* playable = nullptr;
+    std::unique_ptr<OpenAlStream> stream;  // when `playable` is streamed
     bool loop = false;
     float volume = 1.0f;
     float pitch = 1.0f;
