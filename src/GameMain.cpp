@@ -88,11 +88,17 @@ struct FrameStats {
 int RunGame(const GameOptions& options) {
     const auto launched = Clock::now();
     Log::SetEnabled(options.log);
+    AssetsLookup found = LocateAssets(GameWindow::ProgramFolder());
+    if (!found.Found()) {
+        fmt::print(stderr, "torvane: {}\n", found.Error());
+        return 1;
+    }
+    const std::filesystem::path& assets = found.folder;
+    Log::Info("shell", "data folder {}", assets.string());
     std::filesystem::path data =
         options.dataDir.empty() ? GameWindow::UserDataFolder() : std::filesystem::path(options.dataDir);
     std::unique_ptr<DataFolderLock> dataLock;
     if (!ClaimDataFolder(data, dataLock)) return 1;
-    std::filesystem::path assets = DefaultAssetsFolder();
     GameWindow::Options windowOptions;
     windowOptions.width = options.width;
     windowOptions.height = options.height;

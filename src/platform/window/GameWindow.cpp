@@ -60,6 +60,14 @@ std::unique_ptr<GameWindow> GameWindow::Open(const Options& options) {
     return w;
 }
 
+std::filesystem::path GameWindow::ProgramFolder() {
+    char* path = SDL_GetBasePath();
+    if (!path) return {};
+    std::filesystem::path folder = path;
+    SDL_free(path);
+    return folder.parent_path();  // SDL ends it with a separator
+}
+
 std::filesystem::path GameWindow::UserDataFolder() {
     char* path = SDL_GetPrefPath("Zelk", "Torvane");
     if (!path) {

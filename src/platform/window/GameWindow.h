@@ -49,6 +49,8 @@ public:
     static std::unique_ptr<GameWindow> Open(const Options& options);
     // The per-user folder the game keeps its records in.
     static std::filesystem::path UserDataFolder();
+    // The folder the running program lies in (SDL's base path); empty when SDL cannot tell.
+    static std::filesystem::path ProgramFolder();
     ~GameWindow();
     GameWindow(const GameWindow&) = delete;
     GameWindow& operator=(const GameWindow&) = delete;
