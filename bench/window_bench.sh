@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# The windowed game's benchmarks under Xvfb, each run several times, medians printed:
-#   frame time while the board moves (step + draw + present): GL at 1080 x 1920, software at 540 x 960;
-#   the intro (decoding and drawing its pictures while the game scene is built): median and slowest
-#   frame, GL and software at 540 x 960;
-#   start-up, from before the process starts to the first presented frame, the intro's first picture
-#   (GL, 540 x 960);
-#   CPU of the idle start screen over 10 s (GL);
-#   with --long: peak memory (VmHWM) of a 5-minute scripted session, GL and software.
+# The windowed game's benchmarks under Xvfb, each run several times; one table of medians on stdout,
+# each figure beside its goal, GL and software side by side (each run's own line goes to stderr):
+#   frame while the board moves (step + draw + present), on two cores (taskset -c 0,1): GL at
+#   1080 x 1920, software at 540 x 960;
+#   the intro (decoding and drawing its pictures while the game scene is built): slowest frame;
+#   start-up, from before the process starts to the first presented frame (the intro's first picture);
+#   CPU of the idle start screen over 10 s, with the music playing and with the sound switched off;
+#   with --long: peak memory (VmHWM) of a 5-minute scripted session.
 # Usage: bench/window_bench.sh [path/to/torvane] [--long] [-- extra game options, e.g. --whole-frames]
 set -euo pipefail
 
@@ -29,54 +29,111 @@ for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")" SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null ALSOFT_LOGLEVEL=0
 
 median() { sort -n | awk '{v[NR]=$1} END {print (NR % 2) ? v[(NR+1)/2] : (v[NR/2] + v[NR/2+1]) / 2}'; }
-autoplay() {  # seconds, then game options: prints the game's autoplay line
-  local seconds=$1; shift
-  "$game" --autoplay "$seconds" --seed 3 --data-dir "$(mktemp -d -p "$work")" "${extra[@]}" "$@" 2>/dev/null | grep '^autoplay:'
+note() { sed "s/^/  $1: /" >&2; }
+pin=""      # processors to run the game on, when set
+replace=""  # exec: the game takes the caller's process, so a background run's $! is the game's
+run() {  # renderer (gl or software), then the game's options; software keeps SDL's window off GL too
+  local r=$1 pinned=()
+  shift
+  [ -n "$pin" ] && pinned=(taskset -c "$pin")
+  if [ "$r" = software ]; then
+    SDL_FRAMEBUFFER_ACCELERATION=0 $replace "${pinned[@]}" "$game" --software "$@"
+  else
+    $replace "${pinned[@]}" "$game" "$@"
+  fi
+}
+newdata() { mktemp -d -p "$work"; }
+# A data folder whose stored sound switch is off, as a player leaves it in the settings.
+mutedata() {
+  local d
+  d=$(newdata)
+  sqlite3 "$d/prefs.sqlite" "CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER NOT NULL);
+    INSERT INTO prefs VALUES('SoundZelk', 2);"
+  echo "$d"
 }
 
-for run in 1 2 3; do autoplay 20 --window 1080x1920; done | tee "$work/gl" | sed 's/^/  GL 1080x1920: /'
-echo "GL 1080x1920 frame while moving, median of runs: $(sed -E 's/.*median ([0-9.]+) ms.*/\1/' "$work/gl" | median) ms"
-
-for run in 1 2 3; do SDL_FRAMEBUFFER_ACCELERATION=0 autoplay 20 --software --window 540x960; done | tee "$work/sw" |
-  sed 's/^/  software 540x960: /'
-echo "software 540x960 frame while moving, median of runs: $(sed -E 's/.*median ([0-9.]+) ms.*/\1/' "$work/sw" | median) ms"
-
-intro() {  # game options: prints the game's intro line
-  "$game" --autoplay 0.1 --seed 3 --data-dir "$(mktemp -d -p "$work")" "${extra[@]}" "$@" 2>/dev/null | grep '^intro:'
+declare -A figure
+moving() {  # renderer size: median of three runs' medians, on two cores
+  pin=0,1
+  for _ in 1 2 3; do
+    run "$1" --autoplay 20 --seed 3 --window "$2" --data-dir "$(newdata)" "${extra[@]}" 2>/dev/null |
+      grep '^autoplay:'
+  done >"$work/moving"
+  pin=""
+  note "$1 $2" <"$work/moving"
+  sed -E 's/.*median ([0-9.]+) ms.*/\1/' "$work/moving" | median
 }
-slowest() { sed -E 's/.*slowest ([0-9.]+) ms.*/\1/' | sort -n | tail -n 1; }
-for run in 1 2 3; do intro --window 540x960; done | tee "$work/intro-gl" | sed 's/^/  GL 540x960: /'
-echo "intro with the game scene building, GL 540x960: slowest frame of 3 runs $(slowest <"$work/intro-gl") ms"
-for run in 1 2 3; do SDL_FRAMEBUFFER_ACCELERATION=0 intro --software --window 540x960; done | tee "$work/intro-sw" |
-  sed 's/^/  software 540x960: /'
-echo "intro with the game scene building, software 540x960: slowest frame of 3 runs $(slowest <"$work/intro-sw") ms"
+figure[moving-gl]=$(moving gl 1080x1920)
+figure[moving-software]=$(moving software 540x960)
 
-for run in $(seq 8); do
-  before=$(date +%s%3N)
-  line=$(autoplay 0.3 --window 540x960)
-  shown=$(sed -E 's/.*unix ms ([0-9]+).*/\1/' <<<"$line")
-  echo $((shown - before))
-done >"$work/start"
-echo "start-up to first frame, GL 540x960, 8 runs: $(tr '\n' ' ' <"$work/start")ms; median $(median <"$work/start") ms"
+intro() {  # renderer: the slowest intro frame of three runs
+  for _ in 1 2 3; do
+    run "$1" --autoplay 0.1 --seed 3 --window 540x960 --data-dir "$(newdata)" "${extra[@]}" 2>/dev/null |
+      grep '^intro:'
+  done >"$work/intro"
+  note "intro $1" <"$work/intro"
+  sed -E 's/.*slowest ([0-9.]+) ms.*/\1/' "$work/intro" | sort -n | tail -n 1
+}
+figure[intro-gl]=$(intro gl)
+figure[intro-software]=$(intro software)
 
-"$game" --window 540x960 --data-dir "$(mktemp -d -p "$work")" "${extra[@]}" >/dev/null 2>&1 &
-pid=$!
-sleep 3
-ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
-t0=$(ticks); sleep 10; t1=$(ticks)
-kill $pid; wait $pid 2>/dev/null || true
-echo "idle start screen, GL: $(awk -v d=$((t1 - t0)) -v hz="$(getconf CLK_TCK)" 'BEGIN {printf "%.2f", 100 * d / hz / 10}')% of one core over 10 s"
+startup() {  # renderer: median of 8 starts, from before the process to the first presented frame
+  for _ in $(seq 8); do
+    local before line shown
+    before=$(date +%s%3N)
+    line=$(run "$1" --autoplay 0.3 --window 540x960 --data-dir "$(newdata)" "${extra[@]}" 2>/dev/null |
+      grep '^autoplay:')
+    shown=$(sed -E 's/.*unix ms ([0-9]+).*/\1/' <<<"$line")
+    echo $((shown - before))
+  done >"$work/start"
+  note "start-up $1, ms" < <(tr '\n' ' ' <"$work/start"; echo)
+  median <"$work/start"
+}
+figure[start-gl]=$(startup gl)
+figure[start-software]=$(startup software)
 
+idle() {  # renderer data-folder: % of one core over 10 s on the start screen, 3 s after start
+  (replace=exec; run "$1" --window 540x960 --data-dir "$2" "${extra[@]}" >/dev/null 2>&1) &
+  local pid=$! t0 t1
+  sleep 3
+  t0=$(awk '{print $14 + $15}' "/proc/$pid/stat")
+  sleep 10
+  t1=$(awk '{print $14 + $15}' "/proc/$pid/stat")
+  kill $pid
+  wait $pid 2>/dev/null || true
+  awk -v d=$((t1 - t0)) -v hz="$(getconf CLK_TCK)" 'BEGIN {printf "%.2f", 100 * d / hz / 10}'
+}
+for r in gl software; do
+  figure[idle-$r]=$(idle $r "$(newdata)")
+  figure[idle-muted-$r]=$(idle $r "$(mutedata)")
+done
+
+peak() {  # renderer: peak resident memory of a 5-minute session, MiB
+  (replace=exec; run "$1" --autoplay 300 --seed 3 --window 540x960 --data-dir "$(newdata)" "${extra[@]}" \
+    >/dev/null 2>&1) &
+  local pid=$! hwm=0
+  while kill -0 $pid 2>/dev/null; do
+    hwm=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status" 2>/dev/null || echo "$hwm")
+    sleep 1
+  done
+  awk -v k="$hwm" 'BEGIN {printf "%.1f", k / 1024}'
+}
 if [ -n "$long" ]; then
-  peak() {  # game options: runs a 5-minute session and prints its peak resident memory
-    "$game" --autoplay 300 --seed 3 --data-dir "$(mktemp -d -p "$work")" "${extra[@]}" "$@" >/dev/null 2>&1 &
-    local pid=$! hwm=0
-    while kill -0 $pid 2>/dev/null; do
-      hwm=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status" 2>/dev/null || echo "$hwm")
-      sleep 1
-    done
-    echo "$((hwm / 1024)) MB"
-  }
-  echo "peak memory, 5 minutes, GL 540x960: $(peak --window 540x960)"
-  echo "peak memory, 5 minutes, software 540x960: $(SDL_FRAMEBUFFER_ACCELERATION=0 peak --software --window 540x960)"
+  figure[peak-gl]=$(peak gl)
+  figure[peak-software]=$(peak software)
 fi
+
+row() {  # what, GL figure, GL goal, software figure, software goal
+  printf '| %-58s | %9s | %9s | %9s | %9s |\n' "$1" "${2:--}" "${3:--}" "${4:--}" "${5:--}"
+}
+echo "window benchmarks of $game, medians; load average at the end: $(cut -d' ' -f1-3 /proc/loadavg)"
+row "" "GL" "goal" "software" "goal"
+row "frame while moving, 2 cores, ms (GL 1080x1920, sw 540x960)" \
+  "${figure[moving-gl]}" "<= 6" "${figure[moving-software]}" ""
+row "intro with the game scene building, slowest frame, ms" "${figure[intro-gl]}" "" "${figure[intro-software]}" ""
+row "start-up to the first presented frame, ms" "${figure[start-gl]}" "" "${figure[start-software]}" ""
+row "idle start screen, music playing, % of a core" "${figure[idle-gl]}" "<= 0.1" "${figure[idle-software]}" "<= 0.1"
+row "idle start screen, sound switched off, % of a core" \
+  "${figure[idle-muted-gl]}" "<= 0.1" "${figure[idle-muted-software]}" "<= 0.1"
+row "peak memory, 5-minute session, MiB (with --long)" \
+  "${figure[peak-gl]:-}" "<= 120" "${figure[peak-software]:-}" "<= 30"

@@ -205,6 +205,7 @@ int RunGame(const GameOptions& options) {
         bool boardMoving = game && game->playUI->board->bState == BoardState::Porcessing;
         bool intro = shell.IntroPlaying();
         bool busy = Animating(world) || autoplayer || !game;  // the opening always moves on
+        audio->Settle();  // before a wait: an idle start screen with nothing to hear stops the mixer
         GameWindow::Events events = window->PumpEvents(world, busy || dirty ? 0 : 500);
         if (events.quit || quitRequested) break;
         if (events.resized) {

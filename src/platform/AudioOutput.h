@@ -28,6 +28,9 @@ class AudioOutput {
     virtual std::shared_ptr<const AudioClip> MakeClip(std::string path, const PcmSound& sound) = 0;
     // Never null: a device that runs out of real voices hands out silent ones.
     virtual std::unique_ptr<AudioVoice> CreateVoice() = 0;
+    // Called by the frame loop, also when idle: a device with nothing to be heard may stop mixing
+    // until the next sound.
+    virtual void Settle() {}
 };
 
 }  // namespace torvane

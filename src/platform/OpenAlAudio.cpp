@@ -6,6 +6,7 @@
 
 #include "engine/Log.h"
 #include "platform/OpenAlClip.h"
+#include "platform/OpenAlSleep.h"
 #include "platform/OpenAlVoice.h"
 #include "platform/QuietAudioLibraries.h"
 #include "platform/SilentVoice.h"
@@ -99,11 +100,15 @@ std::unique_ptr<OpenAlAudio> OpenAlAudio::OpenLoopback(const std::filesystem::pa
 }
 
 OpenAlAudio::OpenAlAudio(const std::filesystem::path& assetsFolder, std::unique_ptr<Device> device)
-    : device(std::move(device)), assetsFolder(assetsFolder), alive(std::make_shared<const int>(0)) {}
+    : device(std::move(device)),
+      assetsFolder(assetsFolder),
+      alive(std::make_shared<const int>(0)),
+      sleep(std::make_shared<OpenAlSleep>(this->device->device, this->device->renderSamples != nullptr)) {}
 
 OpenAlAudio::~OpenAlAudio() {
     // Voices (sources) are gone by now; dropping the cache deletes the buffers only they could hold.
     clips.clear();
+    sleep.reset();
     alive.reset();
     device.reset();
 }
@@ -132,7 +137,16 @@ std::unique_ptr<AudioVoice> OpenAlAudio::CreateVoice() {
         }
         return std::make_unique<SilentVoice>();
     }
-    return std::make_unique<OpenAlVoice>(source, alive);
+    return std::make_unique<OpenAlVoice>(source, alive, sleep);
+}
+
+void OpenAlAudio::Settle() {
+    for (OpenAlVoice* voice : sleep->Voices()) voice->Feed();
+    sleep->SleepIfSilent();
+}
+
+bool OpenAlAudio::Asleep() const {
+    return sleep->Asleep();
 }
 
 bool OpenAlAudio::RenderLoopback(std::span<std::int16_t> out) {

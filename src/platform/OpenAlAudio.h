@@ -21,6 +21,7 @@
 namespace torvane {
 
 class OpenAlClip;
+class OpenAlSleep;
 
 class OpenAlAudio : public AudioOutput {
   public:
@@ -39,6 +40,10 @@ class OpenAlAudio : public AudioOutput {
     std::shared_ptr<const AudioClip> LoadClip(std::string_view path) override;
     std::shared_ptr<const AudioClip> MakeClip(std::string path, const PcmSound& sound) override;
     std::unique_ptr<AudioVoice> CreateVoice() override;
+    // Streamed voices decode what they played; the mixer stops while no voice can be heard (see
+    // OpenAlSleep) and the next sound starts it.
+    void Settle() override;
+    bool Asleep() const;
 
     // Mixes the next out.size() / 2 frames of a loopback device into `out`, left and right
     // interleaved, and advances every voice by as much. False, and `out` untouched, on any other
@@ -53,6 +58,7 @@ class OpenAlAudio : public AudioOutput {
     std::filesystem::path assetsFolder;
     // Clips and voices hold a weak copy: once it expires they leave OpenAL alone.
     std::shared_ptr<const int> alive;
+    std::shared_ptr<OpenAlSleep> sleep;
     // Failures are kept too (as nullptr), so a bad file is logged once and not reopened on every play.
     std::map<std::string, std::shared_ptr<const OpenAlClip>, std::less<>> clips;
     bool outOfSourcesLogged = false;

@@ -42,6 +42,13 @@ std::shared_ptr<const OpenAlClip> OpenAlClip::Load(std::string path, const std::
         return nullptr;
     }
 
+    if (static_cast<double>(info.frames) > kLongestBuffered * info.samplerate) {
+        auto clip = std::make_shared<OpenAlClip>(std::move(path), 0, info.frames, info.samplerate,
+                                                 info.channels, std::move(deviceAlive));
+        clip->file = file;
+        return clip;
+    }
+
     std::vector<short> samples(static_cast<std::size_t>(info.frames * info.channels));
     sf_count_t read = sf_readf_short(sound.get(), samples.data(), info.frames);
     if (read <= 0) {
@@ -96,7 +103,7 @@ OpenAlClip::OpenAlClip(std::string path, unsigned int buffer, std::int64_t frame
       deviceAlive(std::move(deviceAlive)) {}
 
 OpenAlClip::~OpenAlClip() {
-    if (deviceAlive.expired()) return;
+    if (deviceAlive.expired() || buffer == 0) return;
     ALuint id = buffer;
     alDeleteBuffers(1, &id);
 }

@@ -1,7 +1,8 @@
 // A sound decoded by libsndfile into one OpenAL buffer of 16-bit PCM, mono or stereo, at the file's
-// own sample rate. OpenAlAudio makes one per resource path and shares it among the voices that play
-// it. The buffer belongs to the device that made it: when that device is gone the clip no longer
-// touches OpenAL, because closing the device has already freed the buffer.
+// own sample rate; a long one (the music) is not decoded ahead but streamed by each voice that plays
+// it (OpenAlStream), and the clip holds only its file and format. OpenAlAudio makes one per resource path and
+// shares it among the voices that play it. The buffer belongs to the device that made it: when that device is
+// gone the clip no longer touches OpenAL, because closing the device has already freed the buffer.
 #pragma once
 
 #include <cstdint>
@@ -28,7 +29,12 @@ class OpenAlClip : public AudioClip {
                std::weak_ptr<const void> deviceAlive);
     ~OpenAlClip() override;
 
+    // Longer clips are streamed.
+    static constexpr double kLongestBuffered = 8.0;
+
     unsigned int Buffer() const { return buffer; }
+    bool Streamed() const { return buffer == 0; }
+    const std::filesystem::path& File() const { return file; }
     std::int64_t Frames() const { return frames; }
     int SampleRate() const { return sampleRate; }
     int Channels() const { return channels; }
@@ -37,6 +43,7 @@ class OpenAlClip : public AudioClip {
 
   private:
     unsigned int buffer;
+    std::filesystem::path file;  // streamed clips only
     std::int64_t frames;
     int sampleRate;
     int channels;

@@ -3,7 +3,8 @@
 // unmuting brings the sound back at the point it has reached. The source plays non-positionally
 // (relative to the listener, at its position) because the game has no sound in space.
 //
-// The voice holds its clip, so the clip's buffer stays alive as long as the source may play it.
+// The voice holds its clip, so the clip's buffer stays alive as long as the source may play it. It
+// wakes its device (OpenAlSleep) before it starts or is unmuted.
 #pragma once
 
 #include <memory>
@@ -13,11 +14,14 @@
 namespace torvane {
 
 class OpenAlClip;
+class OpenAlSleep;
+class OpenAlStream;
 
 class OpenAlVoice : public AudioVoice {
   public:
     // Takes over `source`, made on the device whose liveness `deviceAlive` tracks.
-    OpenAlVoice(unsigned int source, std::weak_ptr<const void> deviceAlive);
+    OpenAlVoice(unsigned int source, std::weak_ptr<const void> deviceAlive,
+                std::weak_ptr<OpenAlSleep> sleep = {});
     ~OpenAlVoice() override;
     OpenAlVoice(const OpenAlVoice&) = delete;
     OpenAlVoice& operator=(const OpenAlVoice&) = delete;
@@ -35,14 +39,25 @@ class OpenAlVoice : public AudioVoice {
     void Play() override;
     bool IsPlaying() const override;
 
+    // Playing and not muted.
+    bool Audible() const;
+    // While its device sleeps: a muted voice plays on by `seconds` (a one-shot past its end stops).
+    void CarryOn(double seconds);
+    // A streamed clip decodes what was played since the last call (see OpenAlStream).
+    void Feed();
+
   private:
     void ApplyGain();
+    bool SourcePlaying() const;
+    void Wake();
 
     unsigned int source;
     std::weak_ptr<const void> deviceAlive;
+    std::weak_ptr<OpenAlSleep> sleep;
     std::shared_ptr<const AudioClip> clip;
     // The clip as this device's buffer; null when there is no clip or it came from another device.
     const OpenAlClip* playable = nullptr;
+    std::unique_ptr<OpenAlStream> stream;  // when `playable` is streamed
     bool loop = false;
     float volume = 1.0f;
     float pitch = 1.0f;
