@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Plays the real game in a real X window (Xvfb) with key events only, as a player without a mouse
-# or touch screen would: a key skips the intro; Tab shows the focus frame on the start screen; the
+# or touch screen would: a key skips the intro; the first start's consent is agreed to with Tab, an
+# arrow and Enter; on the next start Tab shows the focus frame on the start screen; the
 # records, collection, achievements and about screens open with arrows and Enter and close with Esc;
 # the developer keys do nothing without --debug; Esc on the start screen asks before quitting and a
 # second Esc stays; the whole tutorial is played with the arrows and Shift; its start button starts
@@ -76,6 +77,18 @@ wait_for_game_scene() {
   fail "the intro did not end"
 }
 
+launch
+wait_for_game_scene
+sleep 0.8
+# A first start asks for the consent over the start screen; its buttons answer the keys too: Tab
+# lands on Decline, the arrow moves to Agree, Enter agrees.
+[ -z "$(stored showPrivacy)" ] || fail "the consent was stored before it was asked"
+key Tab Right Return
+sleep 0.3
+[ "$(stored showPrivacy)" = "1" ] || fail "agreeing from the keys stored no consent"
+# The next start goes straight to the start screen, with no focus frame until a key is pressed.
+kill -TERM "$game_pid"
+wait "$game_pid" || true
 launch
 wait_for_game_scene
 sleep 0.8

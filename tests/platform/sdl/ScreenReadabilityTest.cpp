@@ -150,7 +150,7 @@ TEST_F(ScreenReadability, TheScoreDigitsStayReadableWhileTheSparklePlays) {
 TEST_F(ScreenReadability, AHeldButtonIsDrawnDarker) {
     Build();
     StepSeconds(0.2);
-    // A button that opens nothing, so the released frame shows it again.
+    // Let go off the button, so nothing opens and the released frame shows it again.
     Button& button = *scene.startUI->otherGameBtn;
     Rect r = button.GetNode().GetComponent<RectTransform>()->WorldRect();
     Vec2 low = world.Camera().WorldToScreen({r.x, r.y, 0});
@@ -172,7 +172,9 @@ TEST_F(ScreenReadability, AHeldButtonIsDrawnDarker) {
     world.Input().PointerDown(0, at);
     StepSeconds(0.3);
     SurfacePtr held = Frame();
-    world.Input().PointerUp(0, at);
+    Vec2 away{at.x, at.y + static_cast<float>(kHeight) / 4};
+    world.Input().PointerMove(0, away);
+    world.Input().PointerUp(0, away);
     StepSeconds(0.1);
     SurfacePtr released = Frame();
     ASSERT_TRUE(held && released);
