@@ -10,7 +10,8 @@ packages=(
   libcpp-httplib-dev nlohmann-json3-dev libssl-dev libsqlite3-dev sqlite3 libfmt-dev libspdlog-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk fontconfig xvfb xauth xdotool libgl1-mesa-dri libegl-mesa0
-  sox libsox-fmt-all ffmpeg python3
+  sox libsox-fmt-all ffmpeg python3 python3-fonttools
+  libx11-dev libxdamage-dev
 )
 
 missing=()

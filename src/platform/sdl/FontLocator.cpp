@@ -47,7 +47,26 @@ FontFace FontLocator::ParseMatch(const std::string& answer) {
     return face;
 }
 
-FontFace FontLocator::Regular() { return Match("Noto Sans CJK SC", kFallbackRegular); }
-FontFace FontLocator::Bold() { return Match("Noto Sans CJK SC:bold", kFallbackBold); }
+FontFace FontLocator::Own(const std::filesystem::path& assets, bool bold) {
+    const char* name = bold ? "NotoSansCJKsc-Bold-Subset.otf" : "NotoSansCJKsc-Regular-Subset.otf";
+    std::error_code ec;
+    for (const std::filesystem::path& folder : {assets.empty() ? assets : assets / "Fonts", std::filesystem::path(TORVANE_FONT_DIR)})
+        if (!folder.empty() && std::filesystem::is_regular_file(folder / name, ec)) return {(folder / name).string(), 0};
+    return {};
+}
+
+FontFace FontLocator::System(bool bold) {
+    return bold ? Match("Noto Sans CJK SC:bold", kFallbackBold) : Match("Noto Sans CJK SC", kFallbackRegular);
+}
+
+FontFace FontLocator::Regular(const std::filesystem::path& assets) {
+    FontFace own = Own(assets, false);
+    return own.file.empty() ? System(false) : own;
+}
+
+FontFace FontLocator::Bold(const std::filesystem::path& assets) {
+    FontFace own = Own(assets, true);
+    return own.file.empty() ? System(true) : own;
+}
 
 }  // namespace torvane

@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "platform/sdl/FontLocator.h"
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/sdl/Screenshot.h"
 #include "platform/sdl/TextPainter.h"
@@ -52,7 +53,8 @@ std::unique_ptr<GameWindow> GameWindow::Open(const Options& options) {
     if (SDL_GetRendererInfo(w->renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
         w->textures_->SetExactSizes(true);
     w->FitTextureBudget();
-    w->texts_ = std::make_unique<TextPainter>(w->renderer_);
+    w->texts_ = std::make_unique<TextPainter>(w->renderer_, FontLocator::Regular(options.assets),
+                                              FontLocator::Bold(options.assets));
     w->scene_ = std::make_unique<SceneRenderer>(w->renderer_, *w->textures_, *w->texts_);
     w->scene_->background = {0.12f, 0.17f, 0.36f, 1};
     w->presenter_ = Presenter::For(w->window_, w->renderer_, options.partialPresent);
