@@ -34,7 +34,8 @@ double MillisecondsSince(Clock::time_point start) {
 // A freshly mapped window of this server is black until the program draws into it.
 bool ShowsPicture(Display* display, Window window) {
     XWindowAttributes attributes;
-    if (!XGetWindowAttributes(display, window, &attributes) || attributes.map_state != IsViewable) return false;
+    if (!XGetWindowAttributes(display, window, &attributes) || attributes.map_state != IsViewable)
+        return false;
     XImage* image = XGetImage(display, window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
     if (!image) return false;
     bool drawn = false;
@@ -44,7 +45,9 @@ bool ShowsPicture(Display* display, Window window) {
     return drawn;
 }
 
-int IgnoreErrors(Display*, XErrorEvent*) { return 0; }  // a window may vanish between event and read
+int IgnoreErrors(Display*, XErrorEvent*) {
+    return 0;
+}  // a window may vanish between event and read
 
 }  // namespace
 

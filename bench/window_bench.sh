@@ -5,6 +5,9 @@
 #   frame, GL and software at 540 x 960;
 #   start-up, from before the process starts to the first presented frame, the intro's first picture
 #   (GL, 540 x 960);
+#   first picture, from outside the process: from just before it starts until its window shows a
+#   non-black picture (bench/FirstPicture.cpp), GL and software at 540 x 960, beside the smallest SDL
+#   game (bench/SmallestSdlGame.cpp) measured the same way in turn;
 #   CPU of the idle start screen over 10 s (GL);
 #   with --long: peak memory (VmHWM) of a 5-minute scripted session, GL and software.
 # Usage: bench/window_bench.sh [path/to/torvane] [--long] [-- extra game options, e.g. --whole-frames]
@@ -58,6 +61,28 @@ for run in $(seq 8); do
   echo $((shown - before))
 done >"$work/start"
 echo "start-up to first frame, GL 540x960, 8 runs: $(tr '\n' ' ' <"$work/start")ms; median $(median <"$work/start") ms"
+
+probe=$(dirname "$game")/bench/first_picture
+yardstick=$(dirname "$game")/bench/smallest_sdl_game
+if [ -x "$probe" ] && [ -x "$yardstick" ]; then
+  shown() { "$probe" -- "$@" 2>/dev/null | sed -nE 's/^first picture: ([0-9.]+) ms, top-level windows mapped: ([0-9]+)/\1 \2/p'; }
+  for renderer in GL software; do
+    flag=() goal=150
+    [ "$renderer" = software ] && flag=(--software) goal=80 && export SDL_FRAMEBUFFER_ACCELERATION=0
+    for run in $(seq 9); do  # in turn, so both see the same drift of the machine
+      shown "$game" "${flag[@]}" --window 540x960 --data-dir "$(mktemp -d -p "$work")" "${extra[@]}" >>"$work/first-$renderer"
+      shown "$yardstick" "${flag[@]}" >>"$work/yard-$renderer"
+    done
+    unset SDL_FRAMEBUFFER_ACCELERATION
+    ours=$(cut -d' ' -f1 "$work/first-$renderer" | median)
+    theirs=$(cut -d' ' -f1 "$work/yard-$renderer" | median)
+    echo "first picture, $renderer 540x960, median of 9: ${ours} ms (goal <= $goal ms, $(sort -u -k2 "$work/first-$renderer" |
+      awk '{print $2}' | tr '\n' '/' | sed 's:/$::') top-level windows mapped); the smallest SDL game ${theirs} ms; ratio $(
+      awk -v a="$ours" -v b="$theirs" 'BEGIN {printf "%.2f", a / b}')"
+  done
+else
+  echo "first picture: $probe or $yardstick is not built (the X11 and DAMAGE headers come with scripts/setup.sh)"
+fi
 
 "$game" --window 540x960 --data-dir "$(mktemp -d -p "$work")" "${extra[@]}" >/dev/null 2>&1 &
 pid=$!

@@ -50,8 +50,10 @@ FontFace FontLocator::ParseMatch(const std::string& answer) {
 FontFace FontLocator::Own(const std::filesystem::path& assets, bool bold) {
     const char* name = bold ? "NotoSansCJKsc-Bold-Subset.otf" : "NotoSansCJKsc-Regular-Subset.otf";
     std::error_code ec;
-    for (const std::filesystem::path& folder : {assets.empty() ? assets : assets / "Fonts", std::filesystem::path(TORVANE_FONT_DIR)})
-        if (!folder.empty() && std::filesystem::is_regular_file(folder / name, ec)) return {(folder / name).string(), 0};
+    for (const std::filesystem::path& folder :
+         {assets.empty() ? assets : assets / "Fonts", std::filesystem::path(TORVANE_FONT_DIR)})
+        if (!folder.empty() && std::filesystem::is_regular_file(folder / name, ec))
+            return {(folder / name).string(), 0};
     return {};
 }
 

@@ -31,8 +31,16 @@ std::unique_ptr<GameWindow> GameWindow::Open(const Options& options) {
     IMG_Init(IMG_INIT_PNG);
 
     std::unique_ptr<GameWindow> w(new GameWindow());
-    w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                                  options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    // Made at once for the renderer it gets: SDL would otherwise make the window again for GL, and
+    // the player would see two windows map. The software renderer draws into the window's own
+    // surface, never through GL (which costs a GL driver's start and memory).
+    Uint32 windowFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.softwareRenderer)
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    else
+        windowFlags |= SDL_WINDOW_OPENGL;
+    w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  options.width, options.height, windowFlags);
     if (!w->window_) {
         Log::Error("window", "cannot open a window: {}", SDL_GetError());
         return nullptr;

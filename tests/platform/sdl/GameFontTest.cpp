@@ -7,8 +7,8 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fmt/format.h>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -35,7 +35,8 @@ std::vector<std::string> Missing(TTF_Font* font, const StringTable& table) {
     std::vector<std::string> missing;
     for (const auto& [key, text] : table.Entries())
         for (char32_t cp : Codepoints(text))
-            if (cp >= 0x20 && !TTF_GlyphIsProvided32(font, cp)) missing.push_back(fmt::format("{}: U+{:04X}", key, static_cast<unsigned>(cp)));
+            if (cp >= 0x20 && !TTF_GlyphIsProvided32(font, cp))
+                missing.push_back(fmt::format("{}: U+{:04X}", key, static_cast<unsigned>(cp)));
     return missing;
 }
 
@@ -50,7 +51,9 @@ class GameFont : public ::testing::Test {
   protected:
     void SetUp() override { ASSERT_EQ(TTF_Init(), 0) << TTF_GetError(); }
     void TearDown() override { TTF_Quit(); }
-    static TTF_Font* Open(const FontFace& face) { return TTF_OpenFontIndex(face.file.c_str(), 16, face.index); }
+    static TTF_Font* Open(const FontFace& face) {
+        return TTF_OpenFontIndex(face.file.c_str(), 16, face.index);
+    }
 };
 
 TEST_F(GameFont, HasAGlyphForEveryCharacterOfEveryStringTableAndForLatin) {
@@ -60,7 +63,8 @@ TEST_F(GameFont, HasAGlyphForEveryCharacterOfEveryStringTableAndForLatin) {
         TTF_Font* font = Open(face);
         ASSERT_NE(font, nullptr) << TTF_GetError();
         int tables = 0;
-        for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(TORVANE_SOURCE_DIR) / "assets/Strings")) {
+        for (const auto& entry : std::filesystem::directory_iterator(
+                 std::filesystem::path(TORVANE_SOURCE_DIR) / "assets/Strings")) {
             if (entry.path().extension() != ".txt") continue;
             ++tables;
             std::filesystem::path file = entry.path();
@@ -68,12 +72,14 @@ TEST_F(GameFont, HasAGlyphForEveryCharacterOfEveryStringTableAndForLatin) {
             StringTable table = StringTable::Parse(ReadFile(file), name);
             ASSERT_GT(table.Entries().size(), 10u) << file;
             std::vector<std::string> missing = Missing(font, table);
-            EXPECT_TRUE(missing.empty()) << face.file << " lacks, in " << name << ": " << ::testing::PrintToString(missing);
+            EXPECT_TRUE(missing.empty())
+                << face.file << " lacks, in " << name << ": " << ::testing::PrintToString(missing);
         }
         EXPECT_EQ(tables, 3);
         for (char32_t cp = 0x20; cp <= 0xFF; ++cp) {
             if (cp >= 0x7F && cp < 0xA0) continue;  // control characters
-            EXPECT_TRUE(TTF_GlyphIsProvided32(font, cp)) << face.file << " lacks U+" << std::hex << unsigned(cp);
+            EXPECT_TRUE(TTF_GlyphIsProvided32(font, cp))
+                << face.file << " lacks U+" << std::hex << unsigned(cp);
         }
         TTF_CloseFont(font);
     }
@@ -96,8 +102,10 @@ TEST(FontLocator, TakesTheAssetsFontsFolderFirstThenTheBuiltFontThenTheSystem) {
 
     test::TempFolder assets;
     std::filesystem::create_directories(assets.Path() / "Fonts");
-    std::filesystem::copy_file(built.file, assets.Path() / "Fonts" / std::filesystem::path(built.file).filename());
-    EXPECT_EQ(FontLocator::Regular(assets.Path()).file, (assets.Path() / "Fonts" / std::filesystem::path(built.file).filename()).string());
+    std::filesystem::copy_file(built.file,
+                               assets.Path() / "Fonts" / std::filesystem::path(built.file).filename());
+    EXPECT_EQ(FontLocator::Regular(assets.Path()).file,
+              (assets.Path() / "Fonts" / std::filesystem::path(built.file).filename()).string());
     // Only the regular style was copied: the bold one still comes from the build.
     EXPECT_EQ(FontLocator::Bold(assets.Path()).file, FontLocator::Own({}, true).file);
 }
