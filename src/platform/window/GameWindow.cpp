@@ -41,6 +41,12 @@ std::unique_ptr<GameWindow> GameWindow::Open(const Options& options) {
         windowFlags |= SDL_WINDOW_OPENGL;
     w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                   options.width, options.height, windowFlags);
+    if (!w->window_ && (windowFlags & SDL_WINDOW_OPENGL)) {
+        // No GL here: a plain window, which the software renderer below will draw.
+        Log::Error("window", "no GL window ({}), opening a plain one", SDL_GetError());
+        w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                      options.width, options.height, windowFlags & ~SDL_WINDOW_OPENGL);
+    }
     if (!w->window_) {
         Log::Error("window", "cannot open a window: {}", SDL_GetError());
         return nullptr;
