@@ -15,6 +15,7 @@
 #include "platform/EnvSystemLocale.h"
 #include "platform/OpenAudioOutput.h"
 #include "platform/OpenPrefs.h"
+#include "platform/PrefetchedVideo.h"
 #include "platform/Prefs.h"
 #include "platform/SdlBrowser.h"
 #include "platform/ffmpeg/FfmpegVideo.h"
@@ -93,6 +94,11 @@ int RunGame(const GameOptions& options) {
     std::unique_ptr<DataFolderLock> dataLock;
     if (!ClaimDataFolder(data, dataLock)) return 1;
     std::filesystem::path assets = DefaultAssetsFolder();
+    ShellSetup shellSetup;
+    shellSetup.settings = LoadShellSettings(assets / kSettingsFile);
+    // The intro's file is read and its first picture decoded while the window starts.
+    FfmpegVideo ffmpeg;
+    PrefetchedVideo video(ffmpeg, assets / shellSetup.settings.introVideo);
     GameWindow::Options windowOptions;
     windowOptions.width = options.width;
     windowOptions.height = options.height;
@@ -119,9 +125,6 @@ int RunGame(const GameOptions& options) {
     world.Camera().SetScreenSize(size.x, size.y);
 
     SdlDeviceSettings device;
-    FfmpegVideo video;
-    ShellSetup shellSetup;
-    shellSetup.settings = LoadShellSettings(assets / kSettingsFile);
     shellSetup.settings.isDebug = shellSetup.settings.isDebug || options.debug;
     shellSetup.signingText = LoadStoreSigningText(data);
     shellSetup.device = &device;
