@@ -2,8 +2,8 @@
 # installs: the Simplified Chinese face (the one every language is drawn with), regular and bold,
 # cut down to the characters of the string tables plus Latin. Generated rather than kept in the
 # repository, so a changed string table can never ship with a font that lacks its new characters.
-# TORVANE_FONT_DIR is where they land; a packaged game carries them as assets/Fonts.
-set(TORVANE_FONT_DIR ${CMAKE_BINARY_DIR}/fonts)
+# They land in the generated assets' Fonts folder, which is installed beside the assets.
+set(TORVANE_FONT_DIR ${TORVANE_GENERATED_ASSETS_DIR}/Fonts)
 set(TORVANE_NOTO_CJK_DIR /usr/share/fonts/opentype/noto CACHE PATH "where NotoSansCJK-Regular.ttc and -Bold.ttc are")
 
 # fontTools comes from Debian (python3-fonttools): the system interpreter has it, a user's own

@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk fontconfig xvfb xauth xdotool libgl1-mesa-dri libegl-mesa0
   sox libsox-fmt-all ffmpeg python3 python3-fonttools
+  librsvg2-bin desktop-file-utils appstream dpkg-dev binutils file
   libx11-dev libxdamage-dev valgrind
 )
 

@@ -89,11 +89,17 @@ struct FrameStats {
 int RunGame(const GameOptions& options) {
     const auto launched = Clock::now();
     Log::SetEnabled(options.log);
+    AssetsLookup found = LocateAssets(GameWindow::ProgramFolder());
+    if (!found.Found()) {
+        fmt::print(stderr, "torvane: {}\n", found.Error());
+        return 1;
+    }
+    const std::filesystem::path& assets = found.folder;
+    Log::Info("shell", "data folder {}", assets.string());
     std::filesystem::path data =
         options.dataDir.empty() ? GameWindow::UserDataFolder() : std::filesystem::path(options.dataDir);
     std::unique_ptr<DataFolderLock> dataLock;
     if (!ClaimDataFolder(data, dataLock)) return 1;
-    std::filesystem::path assets = DefaultAssetsFolder();
     ShellSetup shellSetup;
     shellSetup.settings = LoadShellSettings(assets / kSettingsFile);
     // The intro's file is read and its first picture decoded while the window starts.
@@ -105,6 +111,7 @@ int RunGame(const GameOptions& options) {
     windowOptions.softwareRenderer = options.softwareRenderer;
     windowOptions.partialPresent = options.partialPresent;
     windowOptions.assets = assets;
+    windowOptions.generatedAssets = found.generated;
     auto window = GameWindow::Open(windowOptions);
     if (!window) {
         fmt::print(stderr, "torvane: no window could be opened (is a display available?)\n");

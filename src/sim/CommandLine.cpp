@@ -1,6 +1,7 @@
 #include "engine/Log.h"
 #include "sim/CliSupport.h"
 #include "sim/Drivers.h"
+#include "sim/SimGame.h"
 
 #include <CLI/CLI.hpp>
 
@@ -128,6 +129,14 @@ int RunSimCommandLine(const std::vector<std::string>& args, std::ostream& out, s
         return 2;
     }
     if (driver.log) Log::SetEnabled(true);
+    // Before any command builds the game: without its data it would run on blank pictures and
+    // missing texts.
+    if (AssetsLookup assets = LocateAssets(); !assets.Found()) {
+        err << driver.app.get_name() << ": " << assets.Error() << "\n";
+        return kNoDataStatus;
+    } else {
+        Log::Info("shell", "data folder {}", assets.folder.string());
+    }
     for (const Subcommand& c : driver.commands)
         if (c.command->parsed()) return c.run();
     return 2;

@@ -8,8 +8,9 @@
 // a string table; --log writes the game's log lines to stderr. Every command goes through the opening
 // scene and its intro clip first; --no-intro skips the clip. Exit statuses of replay: 0 done, 2 a bad
 // command line or MOVES line, 3 a draw that does not fit, 4 a command not offered at that moment, 5 the game
-// did not come to rest; tutorial uses 0, 2, 4 and 5 the same way (at rest: the guided board Free, the start
-// button shown, or the tutorial hidden, within 60 s of game time).
+// did not come to rest; 1 (every command) the game's data folder was not found; tutorial uses 0, 2, 4 and 5
+// the same way (at rest: the guided board Free, the start button shown, or the tutorial hidden, within 60 s
+// of game time).
 #pragma once
 
 #include <cstdint>
@@ -60,9 +61,12 @@ int RunReplay(const ReplayOptions& options, std::ostream& out, std::ostream& err
 int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err);
 int RunTutorial(const TutorialOptions& options, std::ostream& out, std::ostream& err);
 
+// The exit status of every command when the game's data folder is nowhere to be found.
+inline constexpr int kNoDataStatus = 1;
+
 // Parses argv (without the program name) and runs the chosen command; a bad command line (an unknown
-// option, a missing value) prints what is wrong and the usage, and returns 2. `program` is the name the
-// usage gives (the game hands its own commands on).
+// option, a missing value) prints what is wrong and the usage, and returns 2; no data folder, 1. `program` is
+// the name the usage gives (the game hands its own commands on).
 int RunSimCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                       const std::string& program = "torvane-sim");
 

@@ -52,9 +52,12 @@ Vec2 DragStep(MoveDirection direction) {
     return {};
 }
 
+AssetsLookup LocateAssets(const std::filesystem::path& programFolder) {
+    return FindAssetsFolder(programFolder, std::getenv("TORVANE_ASSETS"), kSettingsFile);
+}
+
 std::filesystem::path DefaultAssetsFolder() {
-    if (const char* env = std::getenv("TORVANE_ASSETS"); env && *env) return env;
-    return TORVANE_DEFAULT_ASSETS_DIR;
+    return LocateAssets().folder;
 }
 
 SimGame::SimGame(RandomSource& random, const std::filesystem::path& dataDir, const SimSetup& setup)

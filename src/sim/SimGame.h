@@ -10,6 +10,7 @@
 #include "board/BoardTypes.h"
 #include "engine/Vector.h"
 #include "engine/World.h"
+#include "platform/AssetsFolder.h"
 
 #include <filesystem>
 #include <memory>
@@ -51,7 +52,11 @@ std::vector<DragChoice> AllowedMoves(const Board& board);
 // One screen pixel in the direction of a drag (screen y grows upward).
 Vec2 DragStep(MoveDirection direction);
 
-// The game's assets: $TORVANE_ASSETS, else the source tree's folder the build was made from.
+// The game's data folder as a program in `programFolder` finds it (platform/AssetsFolder.h), with
+// $TORVANE_ASSETS as the override.
+AssetsLookup LocateAssets(const std::filesystem::path& programFolder = ExecutableFolder());
+// The folder LocateAssets finds for this program; empty when there is none (the drivers and the game
+// report that before they build anything).
 std::filesystem::path DefaultAssetsFolder();
 
 // What a headless game is built from besides its generator and its records.

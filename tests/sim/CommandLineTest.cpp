@@ -7,7 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <utility>
 
 namespace torvane {
 namespace {
@@ -92,6 +95,31 @@ TEST_F(CommandLineTest, LogWorksBeforeOrAfterTheCommand) {
     test::ToolRun quiet = Run("torvane-sim", "replay --draws D --moves M");
     EXPECT_EQ(quiet.status, 0);
     EXPECT_EQ(quiet.err, "") << "without --log nothing is logged";
+}
+
+// The override names a folder without the game's data: nothing runs and no data folder is made,
+// although the build tree's own assets are within reach.
+TEST_F(CommandLineTest, AWrongDataFolderStopsBothProgramsBeforeAnythingRuns) {
+    std::filesystem::path wrong = folder.Path() / "no-data";
+    std::filesystem::create_directories(wrong);
+    setenv("TORVANE_ASSETS", wrong.c_str(), 1);
+    const std::pair<std::string, std::string> lines[] = {
+        {"torvane-sim", "replay --draws D --moves M --data-dir T"},
+        {"torvane-sim", "play --games 1 --data-dir T"},
+        {"torvane", "play --games 1 --data-dir T"},
+        {"torvane", "--data-dir T --software"},
+    };
+    for (const auto& [program, arguments] : lines) {
+        test::ToolRun run = Run(program, arguments);
+        std::string line = program + " " + arguments;
+        EXPECT_EQ(run.status, 1) << line << "\n" << run.err;
+        EXPECT_TRUE(run.lines.empty()) << line << " ran: " << (run.lines.empty() ? "" : run.lines[0]);
+        EXPECT_NE(run.err.find(wrong.string() + " (no Settings.json in it)"), std::string::npos)
+            << line << "\n"
+            << run.err;
+        EXPECT_FALSE(std::filesystem::exists(folder.Path() / "data")) << line;
+    }
+    unsetenv("TORVANE_ASSETS");
 }
 
 TEST_F(CommandLineTest, NumbersAreDecimal) {

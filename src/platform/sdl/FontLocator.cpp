@@ -47,27 +47,25 @@ FontFace FontLocator::ParseMatch(const std::string& answer) {
     return face;
 }
 
-FontFace FontLocator::Own(const std::filesystem::path& assets, bool bold) {
+FontFace FontLocator::Own(const std::filesystem::path& generatedAssets, bool bold) {
     const char* name = bold ? "NotoSansCJKsc-Bold-Subset.otf" : "NotoSansCJKsc-Regular-Subset.otf";
     std::error_code ec;
-    for (const std::filesystem::path& folder :
-         {assets.empty() ? assets : assets / "Fonts", std::filesystem::path(TORVANE_FONT_DIR)})
-        if (!folder.empty() && std::filesystem::is_regular_file(folder / name, ec))
-            return {(folder / name).string(), 0};
-    return {};
+    std::filesystem::path file = generatedAssets / "Fonts" / name;
+    if (generatedAssets.empty() || !std::filesystem::is_regular_file(file, ec)) return {};
+    return {file.string(), 0};
 }
 
 FontFace FontLocator::System(bool bold) {
     return bold ? Match("Noto Sans CJK SC:bold", kFallbackBold) : Match("Noto Sans CJK SC", kFallbackRegular);
 }
 
-FontFace FontLocator::Regular(const std::filesystem::path& assets) {
-    FontFace own = Own(assets, false);
+FontFace FontLocator::Regular(const std::filesystem::path& generatedAssets) {
+    FontFace own = Own(generatedAssets, false);
     return own.file.empty() ? System(false) : own;
 }
 
-FontFace FontLocator::Bold(const std::filesystem::path& assets) {
-    FontFace own = Own(assets, true);
+FontFace FontLocator::Bold(const std::filesystem::path& generatedAssets) {
+    FontFace own = Own(generatedAssets, true);
     return own.file.empty() ? System(true) : own;
 }
 

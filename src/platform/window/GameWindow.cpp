@@ -67,13 +67,21 @@ std::unique_ptr<GameWindow> GameWindow::Open(const Options& options) {
     if (SDL_GetRendererInfo(w->renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
         w->textures_->SetExactSizes(true);
     w->FitTextureBudget();
-    w->texts_ = std::make_unique<TextPainter>(w->renderer_, FontLocator::Regular(options.assets),
-                                              FontLocator::Bold(options.assets));
+    w->texts_ = std::make_unique<TextPainter>(w->renderer_, FontLocator::Regular(options.generatedAssets),
+                                              FontLocator::Bold(options.generatedAssets));
     w->scene_ = std::make_unique<SceneRenderer>(w->renderer_, *w->textures_, *w->texts_);
     w->scene_->background = {0.12f, 0.17f, 0.36f, 1};
     w->presenter_ = Presenter::For(w->window_, w->renderer_, options.partialPresent);
     if (w->presenter_->KeepsOutput()) w->scene_->SetFrameKeeping(SceneRenderer::FrameKeeping::Output);
     return w;
+}
+
+std::filesystem::path GameWindow::ProgramFolder() {
+    char* path = SDL_GetBasePath();
+    if (!path) return {};
+    std::filesystem::path folder = path;
+    SDL_free(path);
+    return folder.parent_path();  // SDL ends it with a separator
 }
 
 std::filesystem::path GameWindow::UserDataFolder() {

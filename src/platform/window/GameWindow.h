@@ -33,6 +33,7 @@ public:
         // Show only the changed parts of a frame where the output allows it (see Presenter.h).
         bool partialPresent = true;
         std::filesystem::path assets;
+        std::filesystem::path generatedAssets;  // the build's generated assets (the font); may be `assets`
         std::string title = "Torvane";
     };
 
@@ -49,6 +50,8 @@ public:
     static std::unique_ptr<GameWindow> Open(const Options& options);
     // The per-user folder the game keeps its records in.
     static std::filesystem::path UserDataFolder();
+    // The folder the running program lies in (SDL's base path); empty when SDL cannot tell.
+    static std::filesystem::path ProgramFolder();
     ~GameWindow();
     GameWindow(const GameWindow&) = delete;
     GameWindow& operator=(const GameWindow&) = delete;

@@ -47,6 +47,8 @@ std::string ReadFile(const std::filesystem::path& file) {
     return text.str();
 }
 
+const std::filesystem::path kGenerated = TORVANE_BINARY_DIR "/generated-assets";
+
 class GameFont : public ::testing::Test {
   protected:
     void SetUp() override { ASSERT_EQ(TTF_Init(), 0) << TTF_GetError(); }
@@ -58,7 +60,7 @@ class GameFont : public ::testing::Test {
 
 TEST_F(GameFont, HasAGlyphForEveryCharacterOfEveryStringTableAndForLatin) {
     for (bool bold : {false, true}) {
-        FontFace face = FontLocator::Own({}, bold);
+        FontFace face = FontLocator::Own(kGenerated, bold);
         ASSERT_FALSE(face.file.empty()) << "the build made no font";
         TTF_Font* font = Open(face);
         ASSERT_NE(font, nullptr) << TTF_GetError();
@@ -86,7 +88,7 @@ TEST_F(GameFont, HasAGlyphForEveryCharacterOfEveryStringTableAndForLatin) {
 }
 
 TEST_F(GameFont, ACharacterItLacksIsFound) {
-    TTF_Font* font = Open(FontLocator::Own({}, false));
+    TTF_Font* font = Open(FontLocator::Own(kGenerated, false));
     ASSERT_NE(font, nullptr) << TTF_GetError();
     // 龘 and the snowman are in no string table, so the cut font has no glyph for them.
     StringTable table = StringTable::Parse("Known = 经验卡 Coin\nRare = 龘\nSnow = a☃b\n");
@@ -94,20 +96,19 @@ TEST_F(GameFont, ACharacterItLacksIsFound) {
     TTF_CloseFont(font);
 }
 
-TEST(FontLocator, TakesTheAssetsFontsFolderFirstThenTheBuiltFontThenTheSystem) {
-    FontFace built = FontLocator::Own({}, false);
-    ASSERT_FALSE(built.file.empty());
-    EXPECT_EQ(FontLocator::Regular().file, built.file);
-    EXPECT_EQ(FontLocator::Regular().index, 0);
+TEST(FontLocator, TakesTheGeneratedAssetsFontAndTheSystemCollectionWhereItLacksOne) {
+    FontFace built = FontLocator::Own(kGenerated, false);
+    ASSERT_FALSE(built.file.empty()) << "the build made no font";
+    EXPECT_EQ(FontLocator::Regular(kGenerated).file, built.file);
+    EXPECT_EQ(FontLocator::Regular(kGenerated).index, 0);
 
-    test::TempFolder assets;
+    test::TempFolder assets;  // holds the regular style only
     std::filesystem::create_directories(assets.Path() / "Fonts");
-    std::filesystem::copy_file(built.file,
-                               assets.Path() / "Fonts" / std::filesystem::path(built.file).filename());
-    EXPECT_EQ(FontLocator::Regular(assets.Path()).file,
-              (assets.Path() / "Fonts" / std::filesystem::path(built.file).filename()).string());
-    // Only the regular style was copied: the bold one still comes from the build.
-    EXPECT_EQ(FontLocator::Bold(assets.Path()).file, FontLocator::Own({}, true).file);
+    std::filesystem::path copy = assets.Path() / "Fonts" / std::filesystem::path(built.file).filename();
+    std::filesystem::copy_file(built.file, copy);
+    EXPECT_EQ(FontLocator::Regular(assets.Path()).file, copy.string());
+    EXPECT_EQ(FontLocator::Bold(assets.Path()).file, FontLocator::System(true).file);
+    EXPECT_EQ(FontLocator::Regular({}).file, FontLocator::System(false).file);
 }
 
 }  // namespace
