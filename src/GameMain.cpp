@@ -2,6 +2,7 @@
 
 #include "app/DeveloperKeys.h"
 #include "app/GameScene.h"
+#include "app/KeyboardPlay.h"
 #include "app/ScreenshotFiles.h"
 #include "app/Shell.h"
 #include "app/ShellSettings.h"
@@ -11,6 +12,7 @@
 #include "engine/Singleton.h"
 #include "engine/World.h"
 #include "platform/AudioOutput.h"
+#include "platform/BrowserStoreApp.h"
 #include "platform/DataFolderLock.h"
 #include "platform/EnvSystemLocale.h"
 #include "platform/OpenAudioOutput.h"
@@ -19,6 +21,8 @@
 #include "platform/Prefs.h"
 #include "platform/SdlBrowser.h"
 #include "platform/ffmpeg/FfmpegVideo.h"
+#include "platform/net/CurlHttpClient.h"
+#include "platform/net/NetworkReachability.h"
 #include "platform/window/GameWindow.h"
 #include "platform/window/SdlDeviceSettings.h"
 #include "progress/GameCtrl.h"
@@ -34,7 +38,7 @@
 namespace torvane {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using SteadyClock = std::chrono::steady_clock;
 
 // Something on screen is still moving or about to: then frames must run; otherwise the game waits.
 bool Animating(World& world) {
@@ -87,7 +91,7 @@ struct FrameStats {
 };
 
 int RunGame(const GameOptions& options) {
-    const auto launched = Clock::now();
+    const auto launched = SteadyClock::now();
     Log::SetEnabled(options.log);
     AssetsLookup found = LocateAssets(GameWindow::ProgramFolder());
     if (!found.Found()) {
@@ -125,8 +129,9 @@ int RunGame(const GameOptions& options) {
     SdlBrowser browser;
 
     World world;
-    SeededRandom random(options.seed >= 0 ? static_cast<std::uint64_t>(options.seed)
-                                          : static_cast<std::uint64_t>(Clock::now().time_since_epoch().count()));
+    SeededRandom random(options.seed >= 0
+                            ? static_cast<std::uint64_t>(options.seed)
+                            : static_cast<std::uint64_t>(SteadyClock::now().time_since_epoch().count()));
     world.SetRandom(random);
     Vec2 size = window->PixelSize();
     world.Camera().SetScreenSize(size.x, size.y);
@@ -134,6 +139,12 @@ int RunGame(const GameOptions& options) {
     SdlDeviceSettings device;
     shellSetup.settings.isDebug = shellSetup.settings.isDebug || options.debug;
     shellSetup.signingText = LoadStoreSigningText(data);
+    InterfaceReachability network;
+    CurlHttpClient http(CurlHttpClient::ExtraCaFileFromEnvironment());
+    BrowserStoreApp storeApp(browser, shellSetup.settings.storeWebHost);
+    shellSetup.store.network = &network;
+    shellSetup.store.http = &http;
+    shellSetup.store.storeApp = &storeApp;
     shellSetup.device = &device;
     shellSetup.video = &video;
     shellSetup.assetsFolder = assets;
@@ -152,25 +163,30 @@ int RunGame(const GameOptions& options) {
     const GameScene* game = nullptr;
     std::unique_ptr<AutoPlayer> autoplayer;
     std::unique_ptr<DeveloperKeys> developerKeys;
+    std::unique_ptr<KeyboardPlay> keyboard;
     FrameStats stats;
 
     // Time is given to the world in fixed frames; real time only decides how many. After a stall
     // (a dragged window, a breakpoint) the game goes on from where it was instead of catching up.
-    constexpr Clock::duration kFrame = std::chrono::duration_cast<Clock::duration>(std::chrono::microseconds(1'000'000 / kFramesPerSecond));
-    constexpr Clock::duration kMaxCatchUp = 4 * kFrame;
+    constexpr SteadyClock::duration kFrame = std::chrono::duration_cast<SteadyClock::duration>(
+        std::chrono::microseconds(1'000'000 / kFramesPerSecond));
+    constexpr SteadyClock::duration kMaxCatchUp = 4 * kFrame;
     world.Step();  // the first frame: the opening's objects start and the intro's first picture is up
-    auto last = Clock::now();
-    Clock::duration owed{};
+    auto last = SteadyClock::now();
+    SteadyClock::duration owed{};
     bool dirty = true;
     for (;;) {
-        if (autoplayer && std::chrono::duration<double>(Clock::now() - launched).count() > options.autoplaySeconds) break;
-        auto frameStart = Clock::now();
+        if (autoplayer &&
+            std::chrono::duration<double>(SteadyClock::now() - launched).count() > options.autoplaySeconds)
+            break;
+        auto frameStart = SteadyClock::now();
         if (!game && (game = shell.Game())) {
             Vec2 pixels = window->PixelSize();
             FitSceneToScreen(world, pixels.x, pixels.y);  // the window may have changed during the intro
             if (options.autoplaySeconds > 0)
                 autoplayer = std::make_unique<AutoPlayer>(world, *game, options.seed >= 0 ? options.seed : 1);
             developerKeys = std::make_unique<DeveloperKeys>(*game, debug);
+            keyboard = std::make_unique<KeyboardPlay>(world, *game);
         }
         bool boardMoving = game && game->playUI->board->bState == BoardState::Porcessing;
         bool intro = shell.IntroPlaying();
@@ -186,16 +202,20 @@ int RunGame(const GameOptions& options) {
         }
         dirty = dirty || events.resized || events.exposed || events.input;
         bool screenshot = false;
-        for (Key key : events.keysDown) {
-            if (key == Key::F12)
+        if (keyboard && events.pointerDown) keyboard->PointerUsed();
+        for (KeyPress key : events.keysDown) {
+            if (key.key == Key::F12)
                 screenshot = true;
             else if (intro)
                 shell.SkipIntro();  // any key skips the intro
-            else if (developerKeys)
-                developerKeys->Press(key);
+            else if (developerKeys && developerKeys->Press(key.key))
+                continue;
+            else if (keyboard)
+                keyboard->Press(key);
         }
+        if (keyboard && keyboard->QuitConfirmed()) break;
 
-        auto now = Clock::now();
+        auto now = SteadyClock::now();
         if (busy || events.input) {
             owed = std::min(owed + (now - last), kMaxCatchUp);
             if (events.input && owed < kFrame) owed = kFrame;  // answer a touch in this frame
@@ -206,6 +226,7 @@ int RunGame(const GameOptions& options) {
         while (owed >= kFrame) {
             if (autoplayer) autoplayer->Tick();
             world.Step();
+            if (keyboard) keyboard->Refresh();
             owed -= kFrame;
             dirty = true;
         }
@@ -216,11 +237,13 @@ int RunGame(const GameOptions& options) {
                 if (screenshot) window->SaveScreenshot(NextScreenshotFile(shots));
                 window->Present();
                 if (stats.firstFrame < 0) {
-                    stats.firstFrame = std::chrono::duration<double, std::milli>(Clock::now() - launched).count();
+                    stats.firstFrame =
+                        std::chrono::duration<double, std::milli>(SteadyClock::now() - launched).count();
                     stats.firstFrameUnixMs = std::chrono::duration_cast<std::chrono::milliseconds>(
                                                  std::chrono::system_clock::now().time_since_epoch()).count();
                 }
-                double ms = std::chrono::duration<double, std::milli>(Clock::now() - frameStart).count();
+                double ms =
+                    std::chrono::duration<double, std::milli>(SteadyClock::now() - frameStart).count();
                 if (autoplayer && boardMoving) stats.moving.push_back(ms);
                 if (intro) stats.intro.push_back(ms);
             }

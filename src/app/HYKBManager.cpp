@@ -9,6 +9,7 @@
 #include "engine/Singleton.h"
 #include "engine/World.h"
 #include "engine/ui/Image.h"
+#include "platform/net/NetworkReachability.h"
 #include "progress/UConst.h"
 
 namespace torvane {
@@ -17,7 +18,8 @@ HYKBManager::HYKBManager(Setup setup)
     : gameType(setup.gameType),
       checkUpdateUrl(std::move(setup.checkUpdateUrl)),
       mainScene(std::move(setup.mainScene)),
-      signingText_(std::move(setup.signingText)) {}
+      signingText_(std::move(setup.signingText)),
+      services_(setup.services) {}
 
 void HYKBManager::Awake() {
     // The engine's own analytics and reporting: this engine has none, so nothing is collected.
@@ -55,12 +57,25 @@ void HYKBManager::LoadMainScene() {
 
 void HYKBManager::Init() {
     if (videoPlayer) videoPlayer->GetNode().SetActive(false);
-    if (!signingText_) {
-        Log::Info("store", "no store signing text; the update check is skipped");
-    } else {
-        Log::Info("store", "the update check is not part of this build yet; going on to the game");
+    if (overlayCanvas) {
+        // Over everything of the game scene, which is drawn after the persistent objects.
+        overlayCanvas->SetParent(GetWorld().Root());
+        overlayCanvas->SetAsLastSibling();
     }
-    HideUIRoot();
+    if (!services_.network || !services_.network->IsReachable()) {
+        HideUIRoot();
+        Log::Info("store", "当前设备无网络，直接进游戏");
+        return;
+    }
+    if (!signingText_ || !services_.http || checkUpdateUrl.empty()) {
+        Log::Info("store", "{}; the update check is skipped",
+                  !signingText_     ? "no store signing text"
+                  : !services_.http ? "no HTTP client"
+                                    : "no version service address");
+        HideUIRoot();
+        return;
+    }
+    GetNode().StartSequence(CheckUpdate());
 }
 
 void HYKBManager::HideUIRoot() {

@@ -10,6 +10,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "store/HYKBFcm.h"
+#include "store/KBUpdatePanel.h"
 
 namespace torvane {
 
@@ -34,9 +35,16 @@ void BuildOpeningScene(Node& scene, const OpeningSceneSetup& setup) {
     video.AddComponent<RawImage>().raycastTarget = true;  // a tap skips the intro
     manager.videoPlayer = &video.AddComponent<VideoPlayer>(setup.video, setup.audio, setup.introClip);
 
-    Node& uiRoot = world.CreateNode("UIRoot", &canvas);
+    // The store overlay has a canvas of its own, so that it can be raised over the game scene
+    // without the opening's background.
+    Node& overlay = world.CreateNode("StoreOverlay", &store);
+    overlay.AddComponent<Canvas>();
+    overlay.AddComponent<GraphicRaycaster>();
+    manager.overlayCanvas = &overlay;
+    Node& uiRoot = world.CreateNode("UIRoot", &overlay);
     uiRoot.AddComponent<RectTransform>().Stretch();
     manager.uiRoot = &uiRoot;
+    manager.kbUpdatePanel = &KBUpdatePanel::Build(world, uiRoot);
 
     world.CreateNode("Main", &scene).AddComponent<Main>(setup.main);
     world.CreateNode("SDKManager", &scene).AddComponent<SDKManager>();

@@ -21,7 +21,9 @@ Shell::Shell(World& world, ShellSetup setup) : world_(world), setup_(std::move(s
     }
     const ShellSettings& s = setup_.settings;
     OpeningSceneSetup opening;
-    opening.store = {s.gameType, s.CheckUpdateUrl(), s.mainScene, setup_.signingText};
+    StoreServices store = setup_.store;
+    store.timeoutSeconds = s.updateTimeoutSeconds;
+    opening.store = {s.gameType, s.CheckUpdateUrl(), s.mainScene, setup_.signingText, store};
     opening.main.isDebug = s.isDebug;
     opening.main.showVersion = s.showVersion;
     opening.main.identifier = s.identifier;

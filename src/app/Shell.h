@@ -7,6 +7,7 @@
 #include "app/GameScene.h"
 #include "app/ShellSettings.h"
 #include "engine/Handle.h"
+#include "store/StoreServices.h"
 
 #include <filesystem>
 #include <functional>
@@ -24,6 +25,7 @@ class World;
 struct ShellSetup {
     ShellSettings settings;
     std::optional<std::string> signingText;
+    StoreServices store;               // its time-out comes from the settings
     DeviceSettings* device = nullptr;  // required
     VideoLibrary* video = nullptr;     // nullptr: the intro is skipped (--no-intro)
     std::filesystem::path assetsFolder;

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -40,6 +41,11 @@ bool Read(const Json& v, int& out) {
     out = static_cast<int>(n);
     return true;
 }
+bool Read(const Json& v, double& out) {
+    if (!v.is_number() || !std::isfinite(v.get<double>()) || v.get<double>() <= 0) return false;
+    out = v.get<double>();
+    return true;
+}
 bool Read(const Json& v, EGameType& out) {
     auto named = v.is_string() ? GameTypeNamed(v.get<std::string>()) : std::nullopt;
     if (named) out = *named;
@@ -60,6 +66,9 @@ const char* Expected(bool) {
 const char* Expected(int) {
     return "a whole number";
 }
+const char* Expected(double) {
+    return "a number of seconds above 0";
+}
 const char* Expected(EGameType) {
     return "a title's name";
 }
@@ -79,6 +88,7 @@ void Field(const Json& root, const char* name, T& out, const std::filesystem::pa
 }  // namespace
 
 std::string ShellSettings::CheckUpdateUrl() const {
+    if (const char* url = std::getenv(kUpdateUrlVariable); url && *url) return url;
     return storeApiHost.empty() ? std::string()
                                 : "https://" + storeApiHost + "/hykb/gave/api/ApiGameActionV2.php";
 }
@@ -107,15 +117,18 @@ ShellSettings LoadShellSettings(const std::filesystem::path& file) {
     Field(root, "userAgreementUrl", settings.userAgreementUrl, file);
     Field(root, "storeApiHost", settings.storeApiHost, file);
     Field(root, "storeWebHost", settings.storeWebHost, file);
+    Field(root, "updateTimeoutSeconds", settings.updateTimeoutSeconds, file);
     Field(root, "introVideo", settings.introVideo, file);
     Field(root, "mainScene", settings.mainScene, file);
     return settings;
 }
 
 std::optional<std::string> LoadStoreSigningText(const std::filesystem::path& userSettingsFolder) {
-    if (const char* env = std::getenv(kSigningTextVariable)) {
-        std::string text = Trim(env);
-        if (!text.empty()) return text;
+    for (const char* variable : {kSigningTextVariable, kOldSigningTextVariable}) {
+        if (const char* env = std::getenv(variable)) {
+            std::string text = Trim(env);
+            if (!text.empty()) return text;
+        }
     }
     std::ifstream in(userSettingsFolder / kSigningTextFile, std::ios::binary);
     if (!in) return std::nullopt;

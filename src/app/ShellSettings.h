@@ -3,8 +3,8 @@
 // name, is logged by name and that field keeps its default; unknown fields are ignored.
 //
 // The store's signing text is a secret and never in the file, the repository or a log: it comes from
-// the environment (TORVANE_STORE_SIGNING_TEXT) or from the file store-signing.txt in the per-user
-// settings folder.
+// the environment (TORVANE_STORE_SIGN, or the older TORVANE_STORE_SIGNING_TEXT) or from the file
+// store-signing.txt in the per-user settings folder.
 #pragma once
 
 #include "screens/DocumentAddresses.h"
@@ -31,16 +31,21 @@ struct ShellSettings {
     // The store: its activity-API host (the version service) and its web host
     std::string storeApiHost;
     std::string storeWebHost;
+    // How long the version service may take to answer, in seconds, before the game goes on without it.
+    double updateTimeoutSeconds = 15;
     // The opening scene's intro clip (under the assets) and the scene it hands over to
     std::string introVideo = "Video/Intro.webm";
     std::string mainScene = "Game";
 
-    // The version service's address on the store's API host; empty without a host.
+    // The version service's address on the store's API host; empty without a host. $TORVANE_UPDATE_URL,
+    // when set, stands in for it (a test service).
     std::string CheckUpdateUrl() const;
 };
 
 inline constexpr const char* kSettingsFile = "Settings.json";
-inline constexpr const char* kSigningTextVariable = "TORVANE_STORE_SIGNING_TEXT";
+inline constexpr const char* kSigningTextVariable = "TORVANE_STORE_SIGN";
+inline constexpr const char* kOldSigningTextVariable = "TORVANE_STORE_SIGNING_TEXT";
+inline constexpr const char* kUpdateUrlVariable = "TORVANE_UPDATE_URL";
 inline constexpr const char* kSigningTextFile = "store-signing.txt";
 
 ShellSettings LoadShellSettings(const std::filesystem::path& file);

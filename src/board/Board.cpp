@@ -202,6 +202,10 @@ void Board::ReportAchievements(AchievementType first, int count, int value) {
     for (int i = 0; i < count; ++i) services.achievements->UpdateAchievementData(Offset(first, i), value);
 }
 
+CardBase* Board::CardLyingOn(const EmptyCard& cell) const {
+    return cell.realCard.Get();
+}
+
 void Board::AddScore(int coinLevel) {
     int points = CoinScore(coinLevel);
     score += points;

@@ -60,6 +60,7 @@ public:
     void UpdateNewShieldCardMaxLevel(int spearCount);
 
     // Score, statistics, end of run
+    CardBase* CardLyingOn(const EmptyCard& cell) const override;
     void AddScore(int coinLevel) override;
     void AddStep();
     void UpdateMaxSpearLevel(int level) override;

@@ -122,6 +122,34 @@ void CardBase::JudgeDirection(float valueX, float valueY, bool minValue) {
     JudgeCanMove();
 }
 
+CardBase* CardBase::CardOn(const EmptyCard& cell) const {
+    return Grid().CardLyingOn(cell);
+}
+
+void CardBase::PushToward(MoveDirection md) {
+    if (Grid().bState != BoardState::Free) {
+        Log::Info("board", "当前板子的状态是：{}", Name(Grid().bState));
+        return;
+    }
+    // A drag measures start minus end: a drag to the left gives a positive x, one downward a positive y.
+    float x = 0, y = 0;
+    switch (md) {
+        case MoveDirection::Left:
+            x = dragMinDis;
+            break;
+        case MoveDirection::Right:
+            x = -dragMinDis;
+            break;
+        case MoveDirection::Up:
+            y = -dragMinDis;
+            break;
+        case MoveDirection::Down:
+            y = dragMinDis;
+            break;
+    }
+    JudgeDirection(x, y, false);
+}
+
 void CardBase::JudgeCanMove() {
     if (RefusesMove() || !emptyCard) {
         CanNotMove();

@@ -46,6 +46,9 @@ public:
     void OnEndDrag(const PointerEvent& e) override;
 
     void JudgeDirection(float valueX, float valueY, bool minValue);
+    // A move asked from the keyboard: judged as a drag of one threshold in `md` would be, and only
+    // while the board takes input.
+    void PushToward(MoveDirection md);
     void JudgeCanMove();
     void CanNotMove();
     // Lays the card on cell `ec` (the only operation that links cards and cells) and tweens it there.
@@ -69,7 +72,7 @@ protected:
     // True when this card refuses to move in any direction, before its neighbour is looked at.
     virtual bool RefusesMove() { return false; }
     // The card of this card's board lying on `cell`, or nullptr.
-    virtual CardBase* CardOn(const EmptyCard& cell) const = 0;
+    CardBase* CardOn(const EmptyCard& cell) const;
     // Makes this card (or, with `occupied` false, no card) the occupant of `cell` on this card's board.
     virtual void SetOccupant(EmptyCard& cell, bool occupied) = 0;
     virtual void RemoveFromBoard() = 0;

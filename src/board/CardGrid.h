@@ -15,6 +15,7 @@
 
 namespace torvane {
 
+class CardBase;
 class EmptyCard;
 class Node;
 
@@ -35,6 +36,9 @@ public:
     void InitEmptyCardsOutsideCard();
     EmptyCard* GetEmptyCardByRowColumn(int row, int column) const;
     EmptyCard* GetEmptyCardByDirection(int cRow, int cColumn, MoveDirection dir) const;
+
+    // The card of this board lying on `cell`, or nullptr.
+    virtual CardBase* CardLyingOn(const EmptyCard& cell) const = 0;
 
     void PlaySound(std::string_view name) { services.sound->PlayAudio(name, false, 1.0f); }
 

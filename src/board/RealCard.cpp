@@ -24,10 +24,6 @@ void RealCard::Init(CardType ct, int _level) {
     UpdateRealCard();
 }
 
-CardBase* RealCard::CardOn(const EmptyCard& cell) const {
-    return cell.realCard.Get();
-}
-
 void RealCard::SetOccupant(EmptyCard& cell, bool occupied) {
     cell.realCard = occupied ? this : nullptr;
 }

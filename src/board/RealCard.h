@@ -25,7 +25,6 @@ public:
     CardGrid& Grid() const override;
 
   protected:
-    CardBase* CardOn(const EmptyCard& cell) const override;
     void SetOccupant(EmptyCard& cell, bool occupied) override;
     void RemoveFromBoard() override;
 };

@@ -29,12 +29,6 @@ void PointerRouter::AddRaycasterFirst(Raycaster raycaster) {
     raycasters_.insert(raycasters_.begin(), std::move(raycaster));
 }
 
-Node* PointerRouter::Raycast(Vec2 screen) const {
-    for (auto& raycaster : raycasters_)
-        if (Node* hit = raycaster(screen)) return hit;
-    return nullptr;
-}
-
 namespace {
 
 // The path of sibling indices from the root: drawing order is the lexicographic order of these paths
@@ -47,6 +41,24 @@ std::vector<std::size_t> DrawPath(const Node& node) {
 }
 
 }  // namespace
+
+Node* PointerRouter::Raycast(Vec2 screen) const {
+    // The UI raycasters (all but the world's, which is last) may overlap, as a canvas raised over the
+    // scenes does: the element drawn on top takes the press, whichever canvas was made first.
+    Node* top = nullptr;
+    std::vector<std::size_t> topPath;
+    for (std::size_t i = 0; i + 1 < raycasters_.size(); ++i) {
+        Node* hit = raycasters_[i](screen);
+        if (!hit) continue;
+        auto path = DrawPath(*hit);
+        if (!top || path > topPath) {
+            top = hit;
+            topPath = std::move(path);
+        }
+    }
+    if (top) return top;
+    return raycasters_.empty() ? nullptr : raycasters_.back()(screen);
+}
 
 Node* PointerRouter::RaycastWorld(Vec2 screen) const {
     Vec3 point = world_.Camera().ScreenToWorld(Vec3{screen.x, screen.y, 10});

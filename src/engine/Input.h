@@ -61,7 +61,7 @@ public:
     void PointerMove(int pointerId, Vec2 screen);
     void PointerUp(int pointerId, Vec2 screen);
 
-    // Raycasters are asked in order; the first that finds an object wins.
+    // Every UI raycaster is asked and the element drawn on top wins; the world's comes last.
     void AddRaycasterFirst(Raycaster raycaster);
     Node* Raycast(Vec2 screen) const;
     bool HasPendingEvents() const { return !queue_.empty(); }

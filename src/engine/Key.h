@@ -15,4 +15,11 @@ enum class Key {
 };
 // clang-format on
 
+// One key going down, with whether Shift was held.
+struct KeyPress {
+    Key key;
+    bool shift = false;
+    friend bool operator==(const KeyPress&, const KeyPress&) = default;
+};
+
 }  // namespace torvane

@@ -45,4 +45,23 @@ std::optional<Md5Digest> Md5OfFile(const std::filesystem::path& file, std::strin
     return digest;
 }
 
+Md5Digest Md5OfBytes(std::string_view bytes) {
+    Md5Digest digest{};
+    unsigned int length = 0;
+    // One-shot EVP digest: MD5 is always present in the default provider.
+    EVP_Digest(bytes.data(), bytes.size(), digest.data(), &length, EVP_md5(), nullptr);
+    return digest;
+}
+
+std::string Md5Hex(const Md5Digest& digest) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string hex;
+    hex.reserve(digest.size() * 2);
+    for (unsigned char byte : digest) {
+        hex += kHex[byte >> 4];
+        hex += kHex[byte & 0xf];
+    }
+    return hex;
+}
+
 }  // namespace torvane

@@ -17,6 +17,7 @@ class AboutUI : public BasePanelUI {
     Button* backBtn = nullptr;
     Button* privacyBtn = nullptr;
     Button* userAgreementBtn = nullptr;
+    Button* BackButton() const override { return backBtn; }
 
     // Set by the scene builder; without a browser the documents are not opened (logged).
     Browser* browser = nullptr;

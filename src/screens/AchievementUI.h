@@ -33,6 +33,7 @@ class AchievementItem : public Component {
 class AchievementUI : public BasePanelUI {
   public:
     Button* backBtn = nullptr;
+    Button* BackButton() const override { return backBtn; }
     Node* gridTsf = nullptr;
     std::vector<AchievementItem*> achievementItems;
     TemplateRef itemPrefab{AchievementItem::kTemplate};

@@ -33,6 +33,7 @@ class CardCollectItem : public Component {
 class CardCollectUI : public BasePanelUI {
   public:
     Button* backBtn = nullptr;
+    Button* BackButton() const override { return backBtn; }
     Node* gridTsf = nullptr;
     std::vector<CardCollectItem*> cctems;
     TemplateRef itemPrefab{CardCollectItem::kTemplate};

@@ -21,6 +21,8 @@ public:
     Image* soundImage = nullptr;
     Button* rateBtn = nullptr;
     Button* rankBtn = nullptr;
+    // Back resumes the run.
+    Button* BackButton() const override { return continueBtn; }
     // What the rate button opens: the rating panel, set by the scene builder.
     BasePanelUI* ratePanel = nullptr;
 

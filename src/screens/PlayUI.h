@@ -23,6 +23,8 @@ public:
     Board* board = nullptr;
     Button* menuButton = nullptr;
     Button* rateButton = nullptr;
+    // Back pauses the run.
+    Button* BackButton() const override { return menuButton; }
     Text* stepCountText = nullptr;
     Text* scoreText = nullptr;
     Text* hightScoreText = nullptr;

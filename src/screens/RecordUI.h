@@ -41,6 +41,7 @@ class RecordItem : public Component {
 class RecordUI : public BasePanelUI {
   public:
     Button* backBtn = nullptr;
+    Button* BackButton() const override { return backBtn; }
     RecordItem* hightScoreItem = nullptr;
     RecordItem* maxStepCountItem = nullptr;
     RecordItem* maxSpearLevel = nullptr;

@@ -250,13 +250,7 @@ std::string Util::GetMD5HashFromFile(const std::filesystem::path& filePath) {
         Log::Error("util", "{}", error);
         return {};
     }
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string hex;
-    for (unsigned char byte : *digest) {
-        hex += kHex[byte >> 4];
-        hex += kHex[byte & 0xf];
-    }
-    return hex;
+    return Md5Hex(*digest);
 }
 
 std::optional<Texture> Util::GetCamViewTex(Snapshots& snapshots, World* cam) {

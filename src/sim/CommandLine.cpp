@@ -60,8 +60,55 @@ Subcommand AddTutorial(CLI::App& driver, std::ostream& out, std::ostream& err) {
     return {command, [options, &out, &err] { return RunTutorial(*options, out, err); }};
 }
 
+Subcommand AddUpdateCheck(CLI::App& driver, std::ostream& out, std::ostream& err) {
+    auto options = std::make_shared<UpdateCheckOptions>();
+    CLI::App* command = driver.add_subcommand("update-check", "runs the store logic's update check");
+    command->add_option("--data-dir", options->dataDir, "where prefs.sqlite is written")->type_name("DIR");
+    command
+        ->add_option_function<std::string>(
+            "--channel",
+            [options](const std::string& name) {
+                options->channel = ChannelTypeNamed(name);
+                if (!options->channel) throw CLI::ValidationError("--channel", "no channel is named " + name);
+            },
+            "the configured channel (GooglePlay, AppleStore, HYKB, ...)")
+        ->type_name("NAME");
+    auto version = std::make_shared<int>(0);
+    AddNumberOption(*command, "--cur-version", *version, "N", "the build number compared with the store's");
+    command
+        ->add_option_function<std::string>(
+            "--network",
+            [options](const std::string& mode) {
+                if (mode != "auto" && mode != "on" && mode != "off")
+                    throw CLI::ValidationError("--network", "auto, on or off, not " + mode);
+                options->network = mode == "on"    ? UpdateCheckOptions::Network::On
+                                   : mode == "off" ? UpdateCheckOptions::Network::Off
+                                                   : UpdateCheckOptions::Network::Auto;
+            },
+            "whether the device counts as having a network")
+        ->type_name("auto|on|off");
+    auto timeout = std::make_shared<double>(0);
+    AddNumberOption(*command, "--timeout", *timeout, "S", "the transfer's time-out in seconds", 0.001);
+    command
+        ->add_option_function<std::string>(
+            "--press",
+            [options](const std::string& which) {
+                if (which != "ok" && which != "cancel")
+                    throw CLI::ValidationError("--press", "ok or cancel, not " + which);
+                options->press =
+                    which == "ok" ? UpdateCheckOptions::Press::Ok : UpdateCheckOptions::Press::Cancel;
+            },
+            "then presses the prompt's update or dismiss button")
+        ->type_name("ok|cancel");
+    return {command, [options, version, timeout, command, &out, &err] {
+                if (command->count("--cur-version")) options->curVersion = *version;
+                if (command->count("--timeout")) options->timeoutSeconds = *timeout;
+                return RunUpdateCheck(*options, out, err);
+            }};
+}
+
 // Every command of the driver; a new one is a maker here.
-constexpr SubcommandMaker kCommands[] = {AddReplay, AddPlay, AddTutorial};
+constexpr SubcommandMaker kCommands[] = {AddReplay, AddPlay, AddTutorial, AddUpdateCheck};
 
 struct Driver {
     CLI::App app{"the game without a window"};

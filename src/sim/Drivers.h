@@ -13,8 +13,11 @@
 // of game time).
 #pragma once
 
+#include "app/EChannelType.h"
+
 #include <cstdint>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,9 +60,22 @@ struct TutorialOptions {
     bool intro = true;     // off (--no-intro): the opening scene skips the intro clip
 };
 
+// update-check: the store logic's outcome as JSON lines (see the README).
+struct UpdateCheckOptions {
+    enum class Network { Auto, On, Off };
+    enum class Press { None, Ok, Cancel };
+    std::string dataDir;                  // empty: a temporary folder
+    std::optional<EChannelType> channel;  // nullopt: the settings' channel
+    std::optional<int> curVersion;        // nullopt: the settings' build number
+    Network network = Network::Auto;
+    std::optional<double> timeoutSeconds;  // nullopt: the settings' time-out
+    Press press = Press::None;
+};
+
 int RunReplay(const ReplayOptions& options, std::ostream& out, std::ostream& err);
 int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err);
 int RunTutorial(const TutorialOptions& options, std::ostream& out, std::ostream& err);
+int RunUpdateCheck(const UpdateCheckOptions& options, std::ostream& out, std::ostream& err);
 
 // The exit status of every command when the game's data folder is nowhere to be found.
 inline constexpr int kNoDataStatus = 1;

@@ -70,7 +70,9 @@ SimGame::SimGame(RandomSource& random, std::unique_ptr<Prefs> prefs, const SimSe
     locale_ = std::make_unique<FixedSystemLocale>("zh_CN");
     device_ = std::make_unique<HeadlessDevice>();
     ShellSetup shell;
-    shell.settings = LoadShellSettings(setup.assets / kSettingsFile);
+    shell.settings = setup.settings ? *setup.settings : LoadShellSettings(setup.assets / kSettingsFile);
+    shell.store = setup.store;
+    shell.signingText = setup.signingText;
     shell.device = device_.get();
     shell.video = setup.intro;
     shell.assetsFolder = setup.assets;
@@ -80,6 +82,7 @@ SimGame::SimGame(RandomSource& random, std::unique_ptr<Prefs> prefs, const SimSe
     shell.game.assetsFolder = setup.assets.string();
     shell.game.languageOverride = setup.language;
     shell.keepLog = Log::IsEnabled();
+    if (setup.beforeLaunch) setup.beforeLaunch(world_);
     shell_ = std::make_unique<Shell>(world_, std::move(shell));
     // The opening scene runs until the game scene has taken over; a clip that cannot play ends at once.
     constexpr double kLongestOpening = 600;

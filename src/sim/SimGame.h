@@ -7,13 +7,17 @@
 #pragma once
 
 #include "app/GameScene.h"
+#include "app/ShellSettings.h"
 #include "board/BoardTypes.h"
 #include "engine/Vector.h"
 #include "engine/World.h"
 #include "platform/AssetsFolder.h"
+#include "store/StoreServices.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -65,6 +69,12 @@ struct SimSetup {
     std::string language;  // a string table's name; empty: Simplified Chinese, as on the phones it ships to
     VideoLibrary* intro = nullptr;  // decodes the intro clip; nullptr skips it (it counts as ended at once)
     AudioOutput* audio = nullptr;  // not owned, must outlive the game; nullptr: silent
+    std::optional<ShellSettings> settings;  // nullopt: the assets' settings file
+    // The store logic's services and secret; without them the game goes on without the update check.
+    StoreServices store;
+    std::optional<std::string> signingText;
+    // Called with the world before the shell starts, so a listener hears even the first frame.
+    std::function<void(World&)> beforeLaunch;
 };
 
 class SimGame {

@@ -79,6 +79,10 @@ Sequence GuideBoard::CreateShieldCard() {
     co_await Wait(0.2);
 }
 
+CardBase* GuideBoard::CardLyingOn(const EmptyCard& cell) const {
+    return cell.guideRealCard.Get();
+}
+
 void GuideBoard::AddScore(int coinLevel) {
     int points = CoinScore(coinLevel);
     score += points;

@@ -42,6 +42,7 @@ class GuideBoard : public CardGrid {
     Sequence CreateShieldCard();
     Sequence Create2SpearCard2();
 
+    CardBase* CardLyingOn(const EmptyCard& cell) const override;
     void AddScore(int coinLevel) override;
     void UpdateMaxCoinLevel(int level) override;
     void UpdateMaxSpearLevel(int level) override;

@@ -31,10 +31,6 @@ void GuideRealCard::Move(EmptyCard* nextEmptyCard, bool updateRc) {
     if (updateRc) UpdateRealCard();
 }
 
-CardBase* GuideRealCard::CardOn(const EmptyCard& cell) const {
-    return cell.guideRealCard.Get();
-}
-
 void GuideRealCard::SetOccupant(EmptyCard& cell, bool occupied) {
     cell.guideRealCard = occupied ? this : nullptr;
 }

@@ -24,7 +24,6 @@ class GuideRealCard : public CardBase {
 
   protected:
     bool RefusesMove() override { return lockCard; }
-    CardBase* CardOn(const EmptyCard& cell) const override;
     void SetOccupant(EmptyCard& cell, bool occupied) override;
     void RemoveFromBoard() override;
     bool ReportsSpearMergeAfterMove() const override { return true; }

@@ -30,6 +30,8 @@ class GuideUI : public BasePanelUI {
   public:
     Button* skipButton = nullptr;
     Button* startGameButton = nullptr;
+    // Back leaves the tutorial the way its skip button does.
+    Button* BackButton() const override { return skipButton; }
     Text* scoreText = nullptr;
     Text* tipText = nullptr;
     GuideBoard* guideBoard = nullptr;

@@ -43,6 +43,10 @@ class BasePanelUI : public Behaviour {
     virtual void OnClose();
     virtual void OnRealse();
 
+    // What the back key (Esc, a phone's back button) presses on this panel when it is on top:
+    // the close button unless a screen names another; nullptr when the key does nothing here.
+    virtual Button* BackButton() const { return closeBtn.Get(); }
+
     void SetAsFirst();
     void SetAsLast();
     bool IsShow() const;

@@ -148,4 +148,10 @@ Node& MessageBoxUI::BuildTemplate(World& world, Node& parent) {
     return root;
 }
 
+Button* MessageBoxUI::BackButton() const {
+    Button* cancel = cancelButton.Get();
+    if (cancel && cancel->GetNode().ActiveInHierarchy()) return cancel;
+    return okButton.Get();
+}
+
 }  // namespace torvane

@@ -31,6 +31,9 @@ class MessageBoxUI : public BasePanelUI {
     BtnEventCallBack OKCallBack;
     BtnEventCallBack CancelCallBack;
 
+    // Back cancels; a box without a cancel button only informs, so back acknowledges it.
+    Button* BackButton() const override;
+
     // Hides the cancel button; an empty `_okText` keeps the OK label as it is.
     void ShowMessageOneBtn(const std::string& content, BtnEventCallBack callBack,
                            const std::string& _okText = {});

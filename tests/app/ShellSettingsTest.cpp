@@ -43,16 +43,20 @@ TEST(ShellSettingsTest, GoodFieldsAreTakenAndBadOnesFallBackWithALogLine) {
     configured.isDebug = true;
     configured.channelType = EChannelType::TapTap;
     configured.mainScene = "Other";
+    configured.updateTimeoutSeconds = 2.5;
     ShellSettings onlyVersion = defaults;
     onlyVersion.curVersion = 3;
     const Case cases[] = {
         {R"({"identifier": "org.example.game", "curVersion": 12, "isDebug": true, "channelType": "TapTap",
-             "mainScene": "Other", "unknown": [1]})",
+             "mainScene": "Other", "updateTimeoutSeconds": 2.5, "unknown": [1]})",
          nullptr, configured},
         {R"({"curVersion": "12"})", "\"curVersion\" is not a whole number", defaults},
         {R"({"isDebug": 1, "curVersion": 3})", "\"isDebug\" is not true or false", onlyVersion},
         {R"({"channelType": "hykb"})", "\"channelType\" is not a channel's name", defaults},
         {R"({"curVersion": 99999999999})", "\"curVersion\" is not a whole number", defaults},
+        {R"({"updateTimeoutSeconds": 0})", "\"updateTimeoutSeconds\" is not a number of seconds above 0",
+         defaults},
+        {R"({"updateTimeoutSeconds": "15"})", "\"updateTimeoutSeconds\" is not a number", defaults},
         {R"({"identifier": "x",)", "not a JSON object", defaults},
         {R"(["identifier"])", "not a JSON object", defaults},
     };
@@ -65,6 +69,7 @@ TEST(ShellSettingsTest, GoodFieldsAreTakenAndBadOnesFallBackWithALogLine) {
         EXPECT_EQ(s.isDebug, c.expected.isDebug) << c.text;
         EXPECT_EQ(s.channelType, c.expected.channelType) << c.text;
         EXPECT_EQ(s.mainScene, c.expected.mainScene) << c.text;
+        EXPECT_EQ(s.updateTimeoutSeconds, c.expected.updateTimeoutSeconds) << c.text;
         std::vector<std::string> errors = log.Errors();
         if (!c.logged) {
             EXPECT_TRUE(errors.empty()) << c.text;
@@ -87,12 +92,26 @@ TEST(ShellSettingsTest, AMissingFileGivesTheDefaultsWithALogLine) {
 TEST(ShellSettingsTest, TheSigningTextComesFromTheEnvironmentOrTheUserFolder) {
     test::TempFolder folder;
     unsetenv(kSigningTextVariable);
+    unsetenv(kOldSigningTextVariable);
     EXPECT_FALSE(LoadStoreSigningText(folder.Path()).has_value());
     std::ofstream(folder.Path() / kSigningTextFile) << "  from-file\n";
     EXPECT_EQ(LoadStoreSigningText(folder.Path()), "from-file");
+    setenv(kOldSigningTextVariable, "from-old-env", 1);
+    EXPECT_EQ(LoadStoreSigningText(folder.Path()), "from-old-env");
     setenv(kSigningTextVariable, "from-env", 1);
-    EXPECT_EQ(LoadStoreSigningText(folder.Path()), "from-env");
+    EXPECT_EQ(LoadStoreSigningText(folder.Path()), "from-env");  // the new name wins
     unsetenv(kSigningTextVariable);
+    unsetenv(kOldSigningTextVariable);
+}
+
+TEST(ShellSettingsTest, AStandInServiceAddressReplacesTheConfiguredOne) {
+    ShellSettings s;
+    s.storeApiHost = "api.store.example";
+    unsetenv(kUpdateUrlVariable);
+    EXPECT_EQ(s.CheckUpdateUrl(), "https://api.store.example/hykb/gave/api/ApiGameActionV2.php");
+    setenv(kUpdateUrlVariable, "https://127.0.0.1:4443/v", 1);
+    EXPECT_EQ(s.CheckUpdateUrl(), "https://127.0.0.1:4443/v");
+    unsetenv(kUpdateUrlVariable);
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ TEST(StartupTest, StepsRunInOrderWithTheirLogLines) {
         "-----------开始播放视频: 0.033333335",
         "当前游戏：Torvane 当前渠道：None",
         "-----------切场景: 0.23333333",  // 6 pictures of 1/30 s after the first frame
-        "no store signing text; the update check is skipped",
+        "当前设备无网络，直接进游戏",     // the fixture has no network
     };
     EXPECT_EQ(shell, expected);
     EXPECT_EQ(*finished, 1);

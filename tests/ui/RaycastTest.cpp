@@ -101,5 +101,26 @@ TEST_F(RaycastTest, DestroyedCanvasNoLongerCatchesAnything) {
     EXPECT_EQ(cardPresses->presses, 1);
 }
 
+TEST_F(RaycastTest, OfTwoCanvasesTheOneDrawnOnTopTakesThePress) {
+    // A canvas made later but drawn first (moved to the front of the drawing order), then the first
+    // canvas raised over it: the press follows the drawing, not the order the canvases were made in.
+    auto& lowerPresses =
+        test::AddImage(world, canvasNode, "under", {750, 1334}).GetNode().AddComponent<test::PressRecorder>();
+    Canvas& later = test::MakeCanvas(world);
+    auto& upperPresses = test::AddImage(world, later.GetNode(), "over", {750, 1334})
+                             .GetNode()
+                             .AddComponent<test::PressRecorder>();
+    later.GetNode().SetAsFirstSibling();
+    world.Step();
+    Press(CardPixel());
+    EXPECT_EQ(lowerPresses.presses, 1);
+    EXPECT_EQ(upperPresses.presses, 0);
+    later.GetNode().SetAsLastSibling();
+    Press(CardPixel());
+    EXPECT_EQ(upperPresses.presses, 1);
+    EXPECT_EQ(lowerPresses.presses, 1);
+    EXPECT_EQ(cardPresses->presses, 0);
+}
+
 }  // namespace
 }  // namespace torvane

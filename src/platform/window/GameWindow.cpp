@@ -145,6 +145,7 @@ GameWindow::Events GameWindow::PumpEvents(World& world, int waitMilliseconds) {
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button == SDL_BUTTON_LEFT) input.PointerDown(0, ToScreen(e.button.x, e.button.y));
                 events.input = true;
+                events.pointerDown = true;
                 break;
             case SDL_MOUSEMOTION:
                 if (e.motion.state & SDL_BUTTON_LMASK) {
@@ -162,7 +163,10 @@ GameWindow::Events GameWindow::PumpEvents(World& world, int waitMilliseconds) {
                 // Fingers get ids after the mouse's 0.
                 int id = 1 + static_cast<int>(e.tfinger.fingerId & 0xffff);
                 Vec2 at{e.tfinger.x * pixels.x, pixels.y - e.tfinger.y * pixels.y};
-                if (e.type == SDL_FINGERDOWN) input.PointerDown(id, at);
+                if (e.type == SDL_FINGERDOWN) {
+                    input.PointerDown(id, at);
+                    events.pointerDown = true;
+                }
                 if (e.type == SDL_FINGERMOTION) input.PointerMove(id, at);
                 if (e.type == SDL_FINGERUP) input.PointerUp(id, at);
                 events.input = true;
@@ -170,7 +174,7 @@ GameWindow::Events GameWindow::PumpEvents(World& world, int waitMilliseconds) {
             }
             case SDL_KEYDOWN:
                 if (auto key = EngineKey(e.key.keysym.sym); key && !e.key.repeat)
-                    events.keysDown.push_back(*key);
+                    events.keysDown.push_back({*key, (e.key.keysym.mod & KMOD_SHIFT) != 0});
                 events.input = true;
                 break;
             default: break;

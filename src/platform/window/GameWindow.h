@@ -42,8 +42,9 @@ public:
         bool quit = false;
         bool resized = false;
         bool input = false;  // pointer, touch or key
+        bool pointerDown = false;  // a mouse button or a finger went down
         bool exposed = false;
-        std::vector<Key> keysDown;
+        std::vector<KeyPress> keysDown;
     };
 
     // Logs and returns nullptr when no window can be made.
