@@ -5,6 +5,9 @@
 #   1080 x 1920, software at 540 x 960;
 #   the intro (decoding and drawing its pictures while the game scene is built): slowest frame;
 #   start-up, from before the process starts to the first presented frame (the intro's first picture);
+#   first picture, from outside the process: from just before it starts until its window shows a
+#   non-black picture (bench/FirstPicture.cpp), beside the smallest SDL game (bench/SmallestSdlGame.cpp)
+#   measured the same way in turn;
 #   CPU of the idle start screen over 10 s, with the music playing and with the sound switched off;
 #   with --long: peak memory (VmHWM) of a 5-minute scripted session.
 # Usage: bench/window_bench.sh [path/to/torvane] [--long] [-- extra game options, e.g. --whole-frames]
@@ -92,6 +95,31 @@ startup() {  # renderer: median of 8 starts, from before the process to the firs
 figure[start-gl]=$(startup gl)
 figure[start-software]=$(startup software)
 
+probe=$(dirname "$game")/bench/first_picture
+yardstick=$(dirname "$game")/bench/smallest_sdl_game
+first() {  # renderer: "ours reference windows", medians of 9 runs of each, in turn so both see the same drift
+  local flag=() ours theirs
+  [ "$1" = software ] && flag=(--software) && export SDL_FRAMEBUFFER_ACCELERATION=0
+  shown() { "$probe" -- "$@" 2>/dev/null | sed -nE 's/^first picture: ([0-9.]+) ms, top-level windows mapped: ([0-9]+)/\1 \2/p'; }
+  : >"$work/first" && : >"$work/yard"
+  for _ in $(seq 9); do
+    shown "$game" "${flag[@]}" --window 540x960 --data-dir "$(newdata)" "${extra[@]}" >>"$work/first"
+    shown "$yardstick" "${flag[@]}" >>"$work/yard"
+  done
+  unset SDL_FRAMEBUFFER_ACCELERATION
+  note "first picture $1 (ms, windows mapped)" < <(tr '\n' ' ' <"$work/first"; echo)
+  ours=$(cut -d' ' -f1 "$work/first" | median)
+  theirs=$(cut -d' ' -f1 "$work/yard" | median)
+  echo "$ours $theirs $(awk '{print $2}' "$work/first" | sort -u | tr '\n' '/' | sed 's:/$::')"
+}
+if [ -x "$probe" ] && [ -x "$yardstick" ]; then
+  for r in gl software; do
+    read -r figure[first-$r] figure[first-ref-$r] figure[first-windows-$r] < <(first $r)
+  done
+else
+  echo "first picture: $probe or $yardstick is not built (the X11 and DAMAGE headers come with scripts/setup.sh)" >&2
+fi
+
 idle() {  # renderer data-folder: % of one core over 10 s on the start screen, 3 s after start
   (replace=exec; run "$1" --window 540x960 --data-dir "$2" "${extra[@]}" >/dev/null 2>&1) &
   local pid=$! t0 t1
@@ -132,6 +160,9 @@ row "frame while moving, 2 cores, ms (GL 1080x1920, sw 540x960)" \
   "${figure[moving-gl]}" "<= 6" "${figure[moving-software]}" ""
 row "intro with the game scene building, slowest frame, ms" "${figure[intro-gl]}" "" "${figure[intro-software]}" ""
 row "start-up to the first presented frame, ms" "${figure[start-gl]}" "" "${figure[start-software]}" ""
+row "first picture, from outside, ms" "${figure[first-gl]:-}" "<= 150" "${figure[first-software]:-}" "<= 80"
+row "  the smallest SDL game, the same way, ms" "${figure[first-ref-gl]:-}" "" "${figure[first-ref-software]:-}" ""
+row "  top-level windows mapped" "${figure[first-windows-gl]:-}" "" "${figure[first-windows-software]:-}" ""
 row "idle start screen, music playing, % of a core" "${figure[idle-gl]}" "<= 0.1" "${figure[idle-software]}" "<= 0.1"
 row "idle start screen, sound switched off, % of a core" \
   "${figure[idle-muted-gl]}" "<= 0.1" "${figure[idle-muted-software]}" "<= 0.1"

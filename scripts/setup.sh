@@ -10,9 +10,10 @@ packages=(
   libcpp-httplib-dev nlohmann-json3-dev libssl-dev libsqlite3-dev sqlite3 libfmt-dev libspdlog-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk fontconfig xvfb xauth xdotool libgl1-mesa-dri libegl-mesa0
-  sox libsox-fmt-all ffmpeg python3
+  sox libsox-fmt-all ffmpeg python3 python3-fonttools
   librsvg2-bin desktop-file-utils appstream dpkg-dev binutils file
   openjdk-17-jdk-headless
+  libx11-dev libxdamage-dev valgrind
 )
 
 missing=()

@@ -22,6 +22,7 @@
 #include "platform/OpenAudioOutput.h"
 #include "platform/OpenPrefs.h"
 #include "platform/PicturesFolder.h"
+#include "platform/PrefetchedVideo.h"
 #include "platform/Prefs.h"
 #include "platform/SdlBrowser.h"
 #include "platform/android/OpenAndroidBridge.h"
@@ -109,12 +110,18 @@ int RunGame(const GameOptions& options) {
         options.dataDir.empty() ? GameWindow::UserDataFolder() : std::filesystem::path(options.dataDir);
     std::unique_ptr<DataFolderLock> dataLock;
     if (!ClaimDataFolder(data, dataLock)) return 1;
+    ShellSetup shellSetup;
+    shellSetup.settings = LoadShellSettings(assets / kSettingsFile);
+    // The intro's file is read and its first picture decoded while the window starts.
+    FfmpegVideo ffmpeg;
+    PrefetchedVideo video(ffmpeg, assets / shellSetup.settings.introVideo);
     GameWindow::Options windowOptions;
     windowOptions.width = options.width;
     windowOptions.height = options.height;
     windowOptions.softwareRenderer = options.softwareRenderer;
     windowOptions.partialPresent = options.partialPresent;
     windowOptions.assets = assets;
+    windowOptions.generatedAssets = found.generated;
     auto window = GameWindow::Open(windowOptions);
     if (!window) {
         fmt::print(stderr, "torvane: no window could be opened (is a display available?)\n");
@@ -138,9 +145,6 @@ int RunGame(const GameOptions& options) {
     world.Camera().SetScreenSize(size.x, size.y);
 
     SdlDeviceSettings device;
-    FfmpegVideo video;
-    ShellSetup shellSetup;
-    shellSetup.settings = LoadShellSettings(assets / kSettingsFile);
     shellSetup.settings.isDebug = shellSetup.settings.isDebug || options.debug;
     shellSetup.signingText = LoadStoreSigningText(data);
     InterfaceReachability network;

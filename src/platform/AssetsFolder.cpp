@@ -24,7 +24,7 @@ bool Try(AssetsLookup& lookup, const std::string& what, const std::filesystem::p
          const std::string& probe) {
     std::string why;
     if (Holds(folder, probe, why)) {
-        lookup.folder = folder.lexically_normal();
+        lookup.folder = lookup.generated = folder.lexically_normal();
         return true;
     }
     lookup.tried.push_back(what + " " + folder.string() + " (" + why + ")");
@@ -59,7 +59,9 @@ AssetsLookup FindAssetsFolder(const std::filesystem::path& programFolder, const 
         lookup.tried.push_back("the build tree's marker " + marker.string() + " (not there)");
         return lookup;
     }
-    Try(lookup, "the folder named by " + marker.string() + ":", line, probe);
+    if (Try(lookup, "the folder named by " + marker.string() + ":", line, probe) && std::getline(in, line) &&
+        !line.empty())
+        lookup.generated = std::filesystem::path(line).lexically_normal();
     return lookup;
 }
 

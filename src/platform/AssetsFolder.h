@@ -11,14 +11,16 @@
 
 namespace torvane {
 
-// Beside a program in the build tree: one line, the data folder's path.
+// Beside a program in the build tree: a line with the data folder's path, then a line with the folder of
+// the assets the build generated (same layout).
 inline constexpr const char* kAssetsMarkerFile = "torvane-assets.path";
 // From a program in <prefix>/bin/ to its data.
 inline constexpr const char* kInstalledAssetsFolder = "../share/torvane";
 
 struct AssetsLookup {
-    std::filesystem::path folder;    // empty when none was found
-    std::vector<std::string> tried;  // every place looked at, with why it was not taken
+    std::filesystem::path folder;     // empty when none was found
+    std::filesystem::path generated;  // the generated assets: `folder` itself, but in a build tree
+    std::vector<std::string> tried;   // every place looked at, with why it was not taken
     bool Found() const { return !folder.empty(); }
     // One message naming every place that was looked at.
     std::string Error() const;

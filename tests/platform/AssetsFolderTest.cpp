@@ -71,6 +71,22 @@ TEST_F(AssetsFolderTest, TakesTheFirstPlaceThatHoldsTheData) {
     }
 }
 
+// The generated assets (the font) lie beside the data when installed or overridden, and where the
+// marker's second line says in a build tree.
+TEST_F(AssetsFolderTest, TheGeneratedAssetsAreTheDataFolderUnlessTheMarkerNamesThem) {
+    MakeData(Source());
+    WriteMarker(Source());
+    EXPECT_EQ(Find().generated, Source().lexically_normal());  // a marker of one line
+    std::ofstream(Bin() / kAssetsMarkerFile) << Source().string() << "\n"
+                                             << (temp.Path() / "gen").string() << "\n";
+    EXPECT_EQ(Find().generated, (temp.Path() / "gen").lexically_normal());
+    MakeData(Installed());
+    EXPECT_EQ(Find().generated, Installed().lexically_normal());
+    MakeData(Override());
+    std::string overridePath = Override().string();
+    EXPECT_EQ(Find(overridePath.c_str()).generated, Override().lexically_normal());
+}
+
 TEST_F(AssetsFolderTest, AnEmptyOverrideCountsAsUnset) {
     MakeData(Installed());
     EXPECT_EQ(Find("").folder, Installed().lexically_normal());

@@ -115,7 +115,8 @@ TEST_F(CommandLineTest, AWrongDataFolderStopsBothProgramsBeforeAnythingRuns) {
         EXPECT_EQ(run.status, 1) << line << "\n" << run.err;
         EXPECT_TRUE(run.lines.empty()) << line << " ran: " << (run.lines.empty() ? "" : run.lines[0]);
         EXPECT_NE(run.err.find(wrong.string() + " (no Settings.json in it)"), std::string::npos)
-            << line << "\n" << run.err;
+            << line << "\n"
+            << run.err;
         EXPECT_FALSE(std::filesystem::exists(folder.Path() / "data")) << line;
     }
     unsetenv("TORVANE_ASSETS");

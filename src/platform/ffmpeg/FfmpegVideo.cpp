@@ -226,10 +226,17 @@ class FfmpegDecoder : public VideoDecoder {
         }
         picture.width = w;
         picture.height = h;
-        picture.rgba.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
-        std::uint8_t* planes[4] = {picture.rgba.data(), nullptr, nullptr, nullptr};
-        int strides[4] = {w * 4, 0, 0, 0};
+        // swscale's vector code writes whole blocks, past the end of a row: it converts into padded
+        // rows, which are then copied out at the picture's own width.
+        const std::size_t row = static_cast<std::size_t>(w) * 4;
+        const std::size_t paddedRow = (row + kRowPadding - 1) / kRowPadding * kRowPadding;
+        converted_.resize(paddedRow * static_cast<std::size_t>(h) + kRowPadding);
+        std::uint8_t* planes[4] = {converted_.data(), nullptr, nullptr, nullptr};
+        int strides[4] = {static_cast<int>(paddedRow), 0, 0, 0};
         sws_scale(scale_.get(), frame_->data, frame_->linesize, 0, h, planes, strides);
+        picture.rgba.resize(row * static_cast<std::size_t>(h));
+        for (int y = 0; y < h; ++y)
+            std::copy_n(converted_.data() + paddedRow * y, row, picture.rgba.data() + row * y);
         std::int64_t pts = frame_->best_effort_timestamp;
         double seconds =
             pts != AV_NOPTS_VALUE ? static_cast<double>(pts - start_) * timeBase_ : last_ + frameSeconds_;
@@ -247,6 +254,8 @@ class FfmpegDecoder : public VideoDecoder {
     Packet packet_;
     Frame frame_;
     std::unique_ptr<SwsContext, ScaleFreer> scale_;
+    std::vector<std::uint8_t> converted_;  // the last picture in padded rows
+    static constexpr std::size_t kRowPadding = 64;
     double frameSeconds_ = 1.0 / 30;
     double timeBase_ = 0;
     std::int64_t start_ = 0;

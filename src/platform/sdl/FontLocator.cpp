@@ -47,7 +47,26 @@ FontFace FontLocator::ParseMatch(const std::string& answer) {
     return face;
 }
 
-FontFace FontLocator::Regular() { return Match("Noto Sans CJK SC", kFallbackRegular); }
-FontFace FontLocator::Bold() { return Match("Noto Sans CJK SC:bold", kFallbackBold); }
+FontFace FontLocator::Own(const std::filesystem::path& generatedAssets, bool bold) {
+    const char* name = bold ? "NotoSansCJKsc-Bold-Subset.otf" : "NotoSansCJKsc-Regular-Subset.otf";
+    std::error_code ec;
+    std::filesystem::path file = generatedAssets / "Fonts" / name;
+    if (generatedAssets.empty() || !std::filesystem::is_regular_file(file, ec)) return {};
+    return {file.string(), 0};
+}
+
+FontFace FontLocator::System(bool bold) {
+    return bold ? Match("Noto Sans CJK SC:bold", kFallbackBold) : Match("Noto Sans CJK SC", kFallbackRegular);
+}
+
+FontFace FontLocator::Regular(const std::filesystem::path& generatedAssets) {
+    FontFace own = Own(generatedAssets, false);
+    return own.file.empty() ? System(false) : own;
+}
+
+FontFace FontLocator::Bold(const std::filesystem::path& generatedAssets) {
+    FontFace own = Own(generatedAssets, true);
+    return own.file.empty() ? System(true) : own;
+}
 
 }  // namespace torvane

@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "platform/sdl/FontLocator.h"
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/sdl/Screenshot.h"
 #include "platform/sdl/TextPainter.h"
@@ -30,8 +31,22 @@ std::unique_ptr<GameWindow> GameWindow::Open(const Options& options) {
     IMG_Init(IMG_INIT_PNG);
 
     std::unique_ptr<GameWindow> w(new GameWindow());
-    w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                                  options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    // Made at once for the renderer it gets: SDL would otherwise make the window again for GL, and
+    // the player would see two windows map. The software renderer draws into the window's own
+    // surface, never through GL (which costs a GL driver's start and memory).
+    Uint32 windowFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.softwareRenderer)
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    else
+        windowFlags |= SDL_WINDOW_OPENGL;
+    w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  options.width, options.height, windowFlags);
+    if (!w->window_ && (windowFlags & SDL_WINDOW_OPENGL)) {
+        // No GL here: a plain window, which the software renderer below will draw.
+        Log::Error("window", "no GL window ({}), opening a plain one", SDL_GetError());
+        w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                      options.width, options.height, windowFlags & ~SDL_WINDOW_OPENGL);
+    }
     if (!w->window_) {
         Log::Error("window", "cannot open a window: {}", SDL_GetError());
         return nullptr;
@@ -52,7 +67,8 @@ std::unique_ptr<GameWindow> GameWindow::Open(const Options& options) {
     if (SDL_GetRendererInfo(w->renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
         w->textures_->SetExactSizes(true);
     w->FitTextureBudget();
-    w->texts_ = std::make_unique<TextPainter>(w->renderer_);
+    w->texts_ = std::make_unique<TextPainter>(w->renderer_, FontLocator::Regular(options.generatedAssets),
+                                              FontLocator::Bold(options.generatedAssets));
     w->scene_ = std::make_unique<SceneRenderer>(w->renderer_, *w->textures_, *w->texts_);
     w->scene_->background = {0.12f, 0.17f, 0.36f, 1};
     w->presenter_ = Presenter::For(w->window_, w->renderer_, options.partialPresent);

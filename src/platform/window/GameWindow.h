@@ -33,6 +33,7 @@ public:
         // Show only the changed parts of a frame where the output allows it (see Presenter.h).
         bool partialPresent = true;
         std::filesystem::path assets;
+        std::filesystem::path generatedAssets;  // the build's generated assets (the font); may be `assets`
         std::string title = "Torvane";
     };
 

@@ -73,8 +73,8 @@ TEST(FontLocator, ParsesFontconfigAnswer) {
     EXPECT_TRUE(FontLocator::ParseMatch("/x.ttc:two").file.empty());
 }
 
-TEST(FontLocator, FindsACjkFontOnThisMachine) {
-    FontFace face = FontLocator::Regular();
+TEST(FontLocator, FindsTheSystemCjkCollectionOnThisMachine) {
+    FontFace face = FontLocator::System(false);
     EXPECT_NE(face.file.find("CJK"), std::string::npos) << face.file;
 }
 

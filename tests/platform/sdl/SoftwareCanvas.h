@@ -23,7 +23,9 @@ struct SoftwareCanvas {
         : target(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)),
           renderer(SDL_CreateSoftwareRenderer(target)),
           textures(std::make_unique<TextureCache>(renderer, TORVANE_SOURCE_DIR "/assets")),
-          texts(std::make_unique<TextPainter>(renderer)),
+          texts(std::make_unique<TextPainter>(renderer,
+                                              FontLocator::Regular(TORVANE_BINARY_DIR "/generated-assets"),
+                                              FontLocator::Bold(TORVANE_BINARY_DIR "/generated-assets"))),
           scene(std::make_unique<SceneRenderer>(renderer, *textures, *texts)) {}
     ~SoftwareCanvas() {
         scene.reset();
