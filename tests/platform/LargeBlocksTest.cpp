@@ -23,6 +23,8 @@ std::size_t MappedBlocks() {
 TEST(LargeBlocksTest, ALargeBlockHasItsOwnMappingAfterALargerOneWasFreed) {
 #if !defined(__GLIBC__)
     GTEST_SKIP() << "the threshold is glibc's";
+#elif defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer's allocator stands in for glibc's, so glibc's threshold does not apply";
 #else
     ReturnLargeBlocksWhenFreed();
     void* volatile larger = std::malloc(8 << 20);
