@@ -13,7 +13,7 @@ packages=(
   sox libsox-fmt-all ffmpeg python3 python3-fonttools
   librsvg2-bin desktop-file-utils appstream dpkg-dev binutils file
   openjdk-17-jdk-headless
-  libx11-dev libxdamage-dev valgrind
+  libx11-dev libxdamage-dev valgrind heaptrack
 )
 
 missing=()

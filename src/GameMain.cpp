@@ -19,6 +19,7 @@
 #include "platform/BrowserStoreApp.h"
 #include "platform/DataFolderLock.h"
 #include "platform/EnvSystemLocale.h"
+#include "platform/LargeBlocks.h"
 #include "platform/OpenAudioOutput.h"
 #include "platform/OpenPrefs.h"
 #include "platform/PicturesFolder.h"
@@ -98,6 +99,7 @@ struct FrameStats {
 
 int RunGame(const GameOptions& options) {
     const auto launched = SteadyClock::now();
+    ReturnLargeBlocksWhenFreed();
     Log::SetEnabled(options.log);
     AssetsLookup found = LocateAssets(GameWindow::ProgramFolder());
     if (!found.Found()) {

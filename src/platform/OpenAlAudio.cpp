@@ -11,6 +11,8 @@
 #include "platform/QuietAudioLibraries.h"
 #include "platform/SilentVoice.h"
 
+#include <vector>
+
 namespace torvane {
 
 struct OpenAlAudio::Device {
@@ -37,8 +39,13 @@ std::string AlcError(ALCdevice* device) {
 
 // Makes a context on `device` and makes it current; `context` is set even when the second step fails,
 // so the caller's Device still destroys it.
-bool StartContext(ALCdevice* device, const ALCint* attributes, ALCcontext*& context, std::string& error) {
-    context = alcCreateContext(device, attributes);
+// OpenAL Soft makes all its 256 voices when the context is made, each with state for every effect
+// send; the game uses no effects, and without sends the voices take 0.8 MiB less.
+bool StartContext(ALCdevice* device, const ALCint* format, ALCcontext*& context, std::string& error) {
+    std::vector<ALCint> attributes{ALC_MAX_AUXILIARY_SENDS, 0};
+    for (const ALCint* at = format; at && *at; at += 2) attributes.insert(attributes.end(), {at[0], at[1]});
+    attributes.push_back(0);
+    context = alcCreateContext(device, attributes.data());
     if (!context) {
         error = "cannot create a context: " + AlcError(device);
         return false;

@@ -1,6 +1,8 @@
 // The OpenAL backend heard through a loopback device: nothing plays on a sound card and time passes
 // only as the test renders frames, so "stopped after 0.7 s of samples" is exact on any machine.
 
+#include <AL/alc.h>
+#include <AL/alext.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -297,6 +299,15 @@ TEST_F(OpenAlAudioTest, ManyVoicesAtOnceAllPlay) {
     for (auto& voice : voices) voice->Play();
     Render(kChunk);
     for (auto& voice : voices) EXPECT_TRUE(voice->IsPlaying());
+}
+
+// Each effect send costs every one of OpenAL's voices its state from the start; the game has no effects.
+TEST_F(OpenAlAudioTest, TheContextHasNoEffectSends) {
+    ALCdevice* device = alcGetContextsDevice(alcGetCurrentContext());
+    ASSERT_NE(device, nullptr);
+    ALCint sends = -1;
+    alcGetIntegerv(device, ALC_MAX_AUXILIARY_SENDS, 1, &sends);
+    EXPECT_EQ(sends, 0);
 }
 
 TEST(OpenAudioOutputTest, WithoutASoundCardTheGameGetsASilentDeviceAndOneLogLine) {
