@@ -15,36 +15,41 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <random>
 
 namespace torvane {
 namespace {
 
+// A headless game on a fresh data folder, its run dealt and at rest.
+struct DealtGame {
+    explicit DealtGame(std::uint64_t seed) : random(seed) {
+        game.StartRun();
+        game.Settle();
+    }
+    SeededRandom random;
+    DataFolder data{""};
+    SimGame game{random, data.Path()};
+    World& world = game.GetWorld();
+    Board& board = game.GetBoard();
+};
+
 void BM_FrameAtRest(benchmark::State& state) {
-    SeededRandom random(1);
-    DataFolder data("");
-    SimGame game(random, data.Path());
-    game.StartRun();
-    game.Settle();
-    for (auto _ : state) game.GetWorld().Step();
+    DealtGame dealt(1);
+    for (auto _ : state) dealt.world.Step();
 }
 BENCHMARK(BM_FrameAtRest);
 
 // All 25 cards sliding at once, restarted as soon as they land: a full board with its tweens running.
 // With range(0) set, the UI is laid out every frame as on a screen; the headless game skips that.
 void BM_FrameFullBoardTweening(benchmark::State& state) {
-    SeededRandom random(1);
-    DataFolder data("");
-    SimGame game(random, data.Path());
-    if (state.range(0)) Singleton<UIManager>::Instance(game.GetWorld()).rootCanvas->layoutEveryFrame = true;
-    game.StartRun();
-    game.Settle();
-    World& world = game.GetWorld();
-    Board& board = game.GetBoard();
+    DealtGame dealt(1);
+    World& world = dealt.world;
+    if (state.range(0)) Singleton<UIManager>::Instance(world).rootCanvas->layoutEveryFrame = true;
     int frame = 0;
     for (auto _ : state) {
         if (frame++ % 7 == 0) {
-            for (EmptyCard* cell : board.emptyList) {
+            for (EmptyCard* cell : dealt.board.emptyList) {
                 Node& card = cell->realCard->GetNode();
                 Vec3 home = cell->GetNode().Position();
                 Vec3 away = home + Vec3{frame % 2 ? 0.5f : -0.5f, 0, 0};
@@ -72,12 +77,8 @@ BENCHMARK(BM_FrameDuringMoves);
 
 // The search over a full board where nothing pairs: every card and every neighbour is looked at.
 void BM_CheckGameOverFullBoard(benchmark::State& state) {
-    SeededRandom random(1);
-    DataFolder data("");
-    SimGame game(random, data.Path());
-    game.StartRun();
-    game.Settle();
-    Board& board = game.GetBoard();
+    DealtGame dealt(1);
+    Board& board = dealt.board;
     for (std::size_t i = 0; i < board.emptyList.size(); ++i) {
         RealCard* card = board.emptyList[i]->realCard.Get();
         card->cardType = CardType::Coin;
@@ -96,13 +97,10 @@ BENCHMARK(BM_CheckGameOverFullBoard);
 // the screen, the records and the achievements, their writes to the SQLite store, the frames until
 // the board rests again, and the save of the run at rest. A run that ends is started again (not timed).
 void BM_FullMoveWithRecords(benchmark::State& state) {
-    SeededRandom random(9);
+    DealtGame dealt(9);
+    SimGame& game = dealt.game;
+    Board& board = dealt.board;
     std::mt19937 policy(4);
-    DataFolder data("");
-    SimGame game(random, data.Path());
-    game.StartRun();
-    game.Settle();
-    Board& board = game.GetBoard();
     for (auto _ : state) {
         if (board.bState != BoardState::Free) {
             state.PauseTiming();
@@ -121,12 +119,8 @@ BENCHMARK(BM_FullMoveWithRecords)->Unit(benchmark::kMicrosecond);
 // The save of a run at rest alone: its state taken from the board, encoded, written in one
 // transaction to the SQLite store.
 void BM_SaveRunAtRest(benchmark::State& state) {
-    SeededRandom random(9);
-    DataFolder data("");
-    SimGame game(random, data.Path());
-    game.StartRun();
-    game.Settle();
-    Board& board = game.GetBoard();
+    DealtGame dealt(9);
+    Board& board = dealt.board;
     for (auto _ : state) board.services.runs->RunAtRest(board.CaptureRun());
 }
 BENCHMARK(BM_SaveRunAtRest)->Unit(benchmark::kMicrosecond);

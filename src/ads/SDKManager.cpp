@@ -16,22 +16,7 @@
 
 namespace torvane {
 
-SDKManager::SDKManager(Setup setup)
-    : Admob(setup.Admob),
-      AdmobTest(setup.AdmobTest),
-      Gad(setup.Gad),
-      Umeng(setup.Umeng),
-      TT(setup.TT),
-      VendorAds(setup.VendorAds),
-      bannerAdType(setup.bannerAdType),
-      rewardVideoQueue(std::move(setup.rewardVideoQueue)),
-      iosRewardVideoQueue(std::move(setup.iosRewardVideoQueue)),
-      interQueue(std::move(setup.interQueue)),
-      iosInterQueue(std::move(setup.iosInterQueue)),
-      prefs_(setup.prefs),
-      services_(setup.services),
-      sdkDataFile_(std::move(setup.sdkDataFile)),
-      quitApplication_(std::move(setup.quitApplication)) {}
+SDKManager::SDKManager(Setup setup) : setup_(std::move(setup)) {}
 
 void SDKManager::Awake() {
     SceneManager::DontDestroyOnLoad(GetNode());
@@ -40,9 +25,9 @@ void SDKManager::Awake() {
 const SDKData* SDKManager::SdkData() {
     if (!sdkDataRead_) {
         sdkDataRead_ = true;
-        std::ifstream in(sdkDataFile_, std::ios::binary);
-        if (sdkDataFile_.empty() || !in) {
-            Log::Error("ads", "SDKData missing: {}", sdkDataFile_.string());
+        std::ifstream in(setup_.sdkDataFile, std::ios::binary);
+        if (setup_.sdkDataFile.empty() || !in) {
+            Log::Error("ads", "SDKData missing: {}", setup_.sdkDataFile.string());
         } else {
             std::ostringstream text;
             text << in.rdbuf();
@@ -53,7 +38,7 @@ const SDKData* SDKManager::SdkData() {
 }
 
 void SDKManager::InitSDKManager() {
-    if (prefs_ && prefs_->GetInt(UConst::Key_Show_Privacy, 0) > 0) {
+    if (setup_.prefs && setup_.prefs->GetInt(UConst::Key_Show_Privacy, 0) > 0) {
         InitSdk();
         return;
     }
@@ -86,12 +71,12 @@ void SDKManager::ShowConsent() {
         [this] {
             consentPending_ = false;
             consentShown_ = false;
-            if (prefs_) prefs_->SetInt(UConst::Key_Show_Privacy, 1);
+            if (setup_.prefs) setup_.prefs->SetInt(UConst::Key_Show_Privacy, 1);
             InitSdk();
         },
         [this] {
             // Without the consent the game is not played on a phone; elsewhere the screen stays.
-            if (quitApplication_) quitApplication_();
+            if (setup_.quitApplication) setup_.quitApplication();
         });
 }
 
@@ -106,15 +91,15 @@ void SDKManager::InitSdk() {
     if (sdkStarted_) return;
     sdkStarted_ = true;
     DesktopAdServices desktop;
-    AdServiceFactory& services = services_ ? *services_ : desktop;
-    if (Admob) {
+    AdServiceFactory& services = setup_.services ? *setup_.services : desktop;
+    if (setup_.Admob) {
         services.AddAdmobSDK(CreateChild("AdmobSDK"));
-        Log::Info("ads", "admobtest{}", AdmobTest ? "True" : "False");
+        Log::Info("ads", "admobtest{}", setup_.AdmobTest ? "True" : "False");
     }
-    if (VendorAds) services.AddVendorAdsSDK(CreateChild("VendorAdsSDK"));
-    if (Gad) CreateChild("GdtSDK");
-    if (Umeng) services.AddUmengSDK(CreateChild("UMengSDK"));
-    if (TT) CreateChild("TTSDK");
+    if (setup_.VendorAds) services.AddVendorAdsSDK(CreateChild("VendorAdsSDK"));
+    if (setup_.Gad) CreateChild("GdtSDK");
+    if (setup_.Umeng) services.AddUmengSDK(CreateChild("UMengSDK"));
+    if (setup_.TT) CreateChild("TTSDK");
 }
 
 namespace {
@@ -134,11 +119,11 @@ EADType TakeNext(const std::vector<EADType>& queue, int& index) {
 }  // namespace
 
 EADType SDKManager::GetNextRewardVideoType() {
-    return TakeNext(rewardVideoQueue, curRewardVideoIndex);
+    return TakeNext(setup_.rewardVideoQueue, curRewardVideoIndex);
 }
 
 EADType SDKManager::GetNextInterType() {
-    return TakeNext(interQueue, curInterIndex);
+    return TakeNext(setup_.interQueue, curInterIndex);
 }
 
 void SDKManager::ShowRewardVideo(RewardVideoCallBack callback) {
@@ -150,8 +135,8 @@ bool SDKManager::IsRewardVideoReady() const {
     // No network is asked: the position after the current one only has to lie in the queue, which
     // an empty queue has none of.
     int next = curRewardVideoIndex + 1;
-    if (next >= static_cast<int>(rewardVideoQueue.size())) next = 0;
-    return next < static_cast<int>(rewardVideoQueue.size());
+    if (next >= static_cast<int>(setup_.rewardVideoQueue.size())) next = 0;
+    return next < static_cast<int>(setup_.rewardVideoQueue.size());
 }
 
 void SDKManager::ShowInterAd() {

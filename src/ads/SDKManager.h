@@ -30,6 +30,7 @@ class PrivacyUI;
 
 class SDKManager : public Behaviour {
   public:
+    // What a build configures; held as given.
     struct Setup {
         bool Admob = false;
         bool AdmobTest = false;
@@ -54,18 +55,7 @@ class SDKManager : public Behaviour {
     explicit SDKManager(Setup setup);
 
     Handle<PrivacyUI> privacyUI;
-    bool Admob = false;
-    bool AdmobTest = false;
-    bool Gad = false;
-    bool Umeng = false;
-    bool TT = false;
-    bool VendorAds = false;
-    EADType bannerAdType = EADType::None;
-    std::vector<EADType> rewardVideoQueue;
-    std::vector<EADType> iosRewardVideoQueue;
     int curRewardVideoIndex = 0;
-    std::vector<EADType> interQueue;
-    std::vector<EADType> iosInterQueue;
     int curInterIndex = 0;
     RewardVideoCallBack rewardVideoCallBack;
 
@@ -106,10 +96,7 @@ class SDKManager : public Behaviour {
     void InitSdk();
     Node& CreateChild(const char* name);
 
-    Prefs* prefs_ = nullptr;
-    AdServiceFactory* services_ = nullptr;
-    std::filesystem::path sdkDataFile_;
-    std::function<void()> quitApplication_;
+    Setup setup_;
     std::string agreeText_;
     std::string refuseText_;
     std::optional<SDKData> sdkData;

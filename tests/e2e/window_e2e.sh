@@ -29,23 +29,18 @@ fail() {
   if [ -s "$work/game.log" ]; then echo "--- the game's log (last 40 lines):" >&2; tail -n 40 "$work/game.log" >&2; fi
   exit 1
 }
-for tool in Xvfb xdotool sqlite3 python3 ffmpeg cmp; do
+for tool in xdotool sqlite3 python3 ffmpeg cmp; do
   command -v "$tool" >/dev/null || fail "$tool is missing (scripts/setup.sh installs it)"
 done
 
 cleanup() {
   [ -n "${game_pid:-}" ] && kill "$game_pid" 2>/dev/null || true
-  [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
   if [ -n "${E2E_KEEP:-}${failed}" ]; then echo "kept $work" >&2; else rm -rf "$work"; fi
 }
-trap cleanup EXIT
-
-Xvfb -displayfd 3 -screen 0 1200x2000x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(cat "$work/display")"
-export SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null ALSOFT_LOGLEVEL=0 LANG=en_US.UTF-8
+source "$here/xvfb.sh"
+at_exit cleanup
+xvfb_start
+export LANG=en_US.UTF-8
 case "$renderer" in
   software) export SDL_FRAMEBUFFER_ACCELERATION=0; renderer_flag=--software ;;
   gl) renderer_flag="" ;;

@@ -9,9 +9,10 @@
 set -euo pipefail
 build=$1
 work=$2
+source "$(cd "$(dirname "$0")" && pwd)/../e2e/xvfb.sh"
 fail() { echo "install_test: $*" >&2; exit 1; }
 
-for tool in Xvfb desktop-file-validate appstreamcli; do
+for tool in desktop-file-validate appstreamcli; do
   command -v "$tool" >/dev/null || fail "$tool is missing (scripts/setup.sh installs it)"
 done
 
@@ -36,13 +37,8 @@ cd "$work/elsewhere"
 grep -q "games per second" "$work/sim.out" || fail "torvane-sim printed no summary: $(cat "$work/sim.out")"
 expect_data_line "$work/sim.log"
 
-Xvfb -displayfd 3 -screen 0 1200x2000x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-trap 'kill "$xvfb_pid" 2>/dev/null || true' EXIT
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(cat "$work/display")" SDL_VIDEODRIVER=x11 SDL_FRAMEBUFFER_ACCELERATION=0
-export ALSOFT_DRIVERS=null ALSOFT_LOGLEVEL=0 LANG=en_US.UTF-8
+xvfb_start
+export SDL_FRAMEBUFFER_ACCELERATION=0 LANG=en_US.UTF-8
 # --autoplay: after the intro the game plays itself until that many seconds have passed, then quits.
 "$prefix/bin/torvane" --log --software --window 540x960 --data-dir "$work/data" --autoplay 8 \
   >"$work/game.out" 2>"$work/game.log" || fail "the game exited $?: $(cat "$work/game.log")"
