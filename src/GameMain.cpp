@@ -1,7 +1,7 @@
 #include "GameMain.h"
 
-#include "app/DeveloperKeys.h"
 #include "app/AndroidStoreApp.h"
+#include "app/DeveloperKeys.h"
 #include "app/GameScene.h"
 #include "app/KeyboardPlay.h"
 #include "app/Main.h"
@@ -28,7 +28,7 @@
 #include "platform/SdlBrowser.h"
 #include "platform/android/OpenAndroidBridge.h"
 #include "platform/ffmpeg/FfmpegVideo.h"
-#include "platform/net/CurlHttpClient.h"
+#include "platform/net/CurlModule.h"
 #include "platform/net/NetworkReachability.h"
 #include "platform/window/GameWindow.h"
 #include "platform/window/SdlDeviceSettings.h"
@@ -37,9 +37,9 @@
 #include "sim/AutoPlayer.h"
 #include "sim/SimGame.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <chrono>
-#include <fmt/format.h>
 #include <thread>
 
 namespace torvane {
@@ -130,7 +130,8 @@ int RunGame(const GameOptions& options) {
         return 1;
     }
 
-    std::filesystem::path shots = options.screenshotDir.empty() ? data / "screenshots" : std::filesystem::path(options.screenshotDir);
+    std::filesystem::path shots =
+        options.screenshotDir.empty() ? data / "screenshots" : std::filesystem::path(options.screenshotDir);
     auto prefs = OpenPrefs(data);
     auto audio = OpenAudioOutput(assets);
     EnvSystemLocale locale;
@@ -150,10 +151,10 @@ int RunGame(const GameOptions& options) {
     shellSetup.settings.isDebug = shellSetup.settings.isDebug || options.debug;
     shellSetup.signingText = LoadStoreSigningText(data);
     InterfaceReachability network;
-    CurlHttpClient http(CurlHttpClient::ExtraCaFileFromEnvironment());
+    std::unique_ptr<HttpClient> http = OpenHttpClient();
     BrowserStoreApp storeApp(browser, shellSetup.settings.storeWebHost);
     shellSetup.store.network = &network;
-    shellSetup.store.http = &http;
+    shellSetup.store.http = http.get();
     // A phone has the store app itself; elsewhere its pages open in the browser.
     AndroidStoreApp androidStoreApp(*android, shellSetup.settings.identifier);
     shellSetup.store.storeApp = android->Available() ? static_cast<StoreApp*>(&androidStoreApp) : &storeApp;
@@ -266,7 +267,8 @@ int RunGame(const GameOptions& options) {
                     stats.firstFrame =
                         std::chrono::duration<double, std::milli>(SteadyClock::now() - launched).count();
                     stats.firstFrameUnixMs = std::chrono::duration_cast<std::chrono::milliseconds>(
-                                                 std::chrono::system_clock::now().time_since_epoch()).count();
+                                                 std::chrono::system_clock::now().time_since_epoch())
+                                                 .count();
                 }
                 double ms =
                     std::chrono::duration<double, std::milli>(SteadyClock::now() - frameStart).count();
