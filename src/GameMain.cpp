@@ -40,6 +40,7 @@
 #include <fmt/format.h>
 #include <algorithm>
 #include <chrono>
+#include <future>
 #include <thread>
 
 namespace torvane {
@@ -117,6 +118,10 @@ int RunGame(const GameOptions& options) {
     // The intro's file is read and its first picture decoded while the window starts.
     FfmpegVideo ffmpeg;
     PrefetchedVideo video(ffmpeg, assets / shellSetup.settings.introVideo);
+    // The preferences open beside it too: a first start makes the SQLite file and switches it to WAL,
+    // several milliseconds of writes that the window's start need not wait for.
+    std::future<std::unique_ptr<Prefs>> prefsOpening =
+        std::async(std::launch::async, [data] { return OpenPrefs(data); });
     GameWindow::Options windowOptions;
     windowOptions.width = options.width;
     windowOptions.height = options.height;
@@ -132,7 +137,7 @@ int RunGame(const GameOptions& options) {
 
     std::filesystem::path shots =
         options.screenshotDir.empty() ? data / "screenshots" : std::filesystem::path(options.screenshotDir);
-    auto prefs = OpenPrefs(data);
+    std::unique_ptr<Prefs> prefs = prefsOpening.get();
     auto audio = OpenAudioOutput(assets);
     EnvSystemLocale locale;
     SdlBrowser browser;
