@@ -1,7 +1,7 @@
 #include "GameMain.h"
 
-#include "app/DeveloperKeys.h"
 #include "app/AndroidStoreApp.h"
+#include "app/DeveloperKeys.h"
 #include "app/GameScene.h"
 #include "app/KeyboardPlay.h"
 #include "app/Main.h"
@@ -28,7 +28,7 @@
 #include "platform/SdlBrowser.h"
 #include "platform/android/OpenAndroidBridge.h"
 #include "platform/ffmpeg/FfmpegVideo.h"
-#include "platform/net/CurlHttpClient.h"
+#include "platform/net/CurlModule.h"
 #include "platform/net/NetworkReachability.h"
 #include "platform/window/GameWindow.h"
 #include "platform/window/SdlDeviceSettings.h"
@@ -37,9 +37,10 @@
 #include "sim/AutoPlayer.h"
 #include "sim/SimGame.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <chrono>
-#include <fmt/format.h>
+#include <future>
 #include <thread>
 
 namespace torvane {
@@ -117,6 +118,10 @@ int RunGame(const GameOptions& options) {
     // The intro's file is read and its first picture decoded while the window starts.
     FfmpegVideo ffmpeg;
     PrefetchedVideo video(ffmpeg, assets / shellSetup.settings.introVideo);
+    // The preferences open beside it too: a first start makes the SQLite file and switches it to WAL,
+    // several milliseconds of writes that the window's start need not wait for.
+    std::future<std::unique_ptr<Prefs>> prefsOpening =
+        std::async(std::launch::async, [data] { return OpenPrefs(data); });
     GameWindow::Options windowOptions;
     windowOptions.width = options.width;
     windowOptions.height = options.height;
@@ -130,8 +135,9 @@ int RunGame(const GameOptions& options) {
         return 1;
     }
 
-    std::filesystem::path shots = options.screenshotDir.empty() ? data / "screenshots" : std::filesystem::path(options.screenshotDir);
-    auto prefs = OpenPrefs(data);
+    std::filesystem::path shots =
+        options.screenshotDir.empty() ? data / "screenshots" : std::filesystem::path(options.screenshotDir);
+    std::unique_ptr<Prefs> prefs = prefsOpening.get();
     auto audio = OpenAudioOutput(assets);
     EnvSystemLocale locale;
     SdlBrowser browser;
@@ -150,10 +156,10 @@ int RunGame(const GameOptions& options) {
     shellSetup.settings.isDebug = shellSetup.settings.isDebug || options.debug;
     shellSetup.signingText = LoadStoreSigningText(data);
     InterfaceReachability network;
-    CurlHttpClient http(CurlHttpClient::ExtraCaFileFromEnvironment());
+    std::unique_ptr<HttpClient> http = OpenHttpClient();
     BrowserStoreApp storeApp(browser, shellSetup.settings.storeWebHost);
     shellSetup.store.network = &network;
-    shellSetup.store.http = &http;
+    shellSetup.store.http = http.get();
     // A phone has the store app itself; elsewhere its pages open in the browser.
     AndroidStoreApp androidStoreApp(*android, shellSetup.settings.identifier);
     shellSetup.store.storeApp = android->Available() ? static_cast<StoreApp*>(&androidStoreApp) : &storeApp;
@@ -266,7 +272,8 @@ int RunGame(const GameOptions& options) {
                     stats.firstFrame =
                         std::chrono::duration<double, std::milli>(SteadyClock::now() - launched).count();
                     stats.firstFrameUnixMs = std::chrono::duration_cast<std::chrono::milliseconds>(
-                                                 std::chrono::system_clock::now().time_since_epoch()).count();
+                                                 std::chrono::system_clock::now().time_since_epoch())
+                                                 .count();
                 }
                 double ms =
                     std::chrono::duration<double, std::milli>(SteadyClock::now() - frameStart).count();

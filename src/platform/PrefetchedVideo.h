@@ -1,7 +1,10 @@
 // One clip opened ahead, on a thread of its own, while the game starts: the intro's file is read and
-// its first picture decoded beside the window's start, instead of in the first frame. The first Open
-// of that clip hands over what was done (or why it failed); any other clip, and that clip again,
-// opens through the library as usual. The library must outlive this.
+// its first pictures decoded beside the window's start, instead of in the first frames. Three by
+// default: each frame shows its picture and looks at the next to learn that it is not due yet, and
+// the second picture is the first the player sees (the intro fades in from black), so neither of
+// the first two frames waits for a decode. They are held only until those frames take them. The
+// first Open of that clip hands over what was done (or why it failed); any other clip, and that clip
+// again, opens through the library as usual. The library must outlive this.
 #pragma once
 
 #include "platform/VideoDecoder.h"
@@ -12,7 +15,7 @@ namespace torvane {
 
 class PrefetchedVideo final : public VideoLibrary {
   public:
-    PrefetchedVideo(VideoLibrary& library, std::filesystem::path file);
+    PrefetchedVideo(VideoLibrary& library, std::filesystem::path file, int pictures = 3);
     ~PrefetchedVideo() override;
     PrefetchedVideo(const PrefetchedVideo&) = delete;
     PrefetchedVideo& operator=(const PrefetchedVideo&) = delete;

@@ -9,7 +9,7 @@
 #include "engine/ui/Text.h"
 #include "platform/BrowserStoreApp.h"
 #include "platform/RecordingBrowser.h"
-#include "platform/net/CurlHttpClient.h"
+#include "platform/net/CurlModule.h"
 #include "platform/net/NetworkReachability.h"
 #include "progress/UConst.h"
 #include "sim/Drivers.h"
@@ -74,8 +74,8 @@ int RunUpdateCheck(const UpdateCheckOptions& options, std::ostream& out, std::os
 
     RecordingBrowser browser;
     BrowserStoreApp storeApp(browser, settings.storeWebHost);
-    CurlHttpClient curl(CurlHttpClient::ExtraCaFileFromEnvironment());
-    CountingHttpClient http(curl);
+    std::unique_ptr<HttpClient> curl = OpenHttpClient();
+    CountingHttpClient http(*curl);
     InterfaceReachability interfaces;
     FixedReachability forced(options.network == UpdateCheckOptions::Network::On);
     int logicFinish = 0;

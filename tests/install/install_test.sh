@@ -36,6 +36,11 @@ cd "$work/elsewhere"
   fail "torvane-sim play exited $?: $(cat "$work/sim.log")"
 grep -q "games per second" "$work/sim.out" || fail "torvane-sim printed no summary: $(cat "$work/sim.out")"
 expect_data_line "$work/sim.log"
+# The HTTP module is loaded from beside bin/: a request to a closed loopback port fails in libcurl.
+TORVANE_UPDATE_URL=http://127.0.0.1:9/ TORVANE_STORE_SIGN=T3stSigningText0 "$prefix/bin/torvane-sim" --log \
+  update-check --network on --data-dir "$work/check" >"$work/check.out" 2>"$work/check.log" ||
+  fail "torvane-sim update-check exited $?: $(cat "$work/check.log")"
+grep -q "Couldn't connect to server" "$work/check.log" || fail "the request did not reach libcurl: $(cat "$work/check.log")"
 
 xvfb_start
 export SDL_FRAMEBUFFER_ACCELERATION=0 LANG=en_US.UTF-8
