@@ -68,6 +68,8 @@ class SceneRenderer {
     void Invalidate() { keptValid_ = false; }
     // Output pixels painted by the last render (each damaged region counts once).
     std::int64_t RepaintedPixels() const { return repaintedPixels_; }
+    // Drawing commands executed by the last render (a command drawn in two regions counts twice).
+    int DrawnCommands() const { return drawnCommands_; }
     // Width and height of the texture the frame is kept in (0 x 0 without one).
     SDL_Point KeptTextureSize() const { return {textureWidth_, textureHeight_}; }
 
@@ -110,6 +112,7 @@ class SceneRenderer {
     bool keptValid_ = false;
     FrameKeeping keeping_ = FrameKeeping::Texture;
     std::int64_t repaintedPixels_ = 0;
+    int drawnCommands_ = 0;
 };
 
 }  // namespace torvane
