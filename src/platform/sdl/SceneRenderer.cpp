@@ -140,7 +140,8 @@ bool SceneRenderer::Render(World& world, bool always) {
 }
 
 // Paints the shown commands over the background, inside `region` only when one is given. A region
-// wholly covered by a command is painted from that command up: nothing beneath it can show.
+// wholly covered by a command is painted from that command up: nothing beneath it can show, and that
+// command is copied without blending, which puts the same opaque pixels there for less work.
 void SceneRenderer::Paint(const SDL_Rect* region) {
     std::size_t first = 0;
     bool covered = false;
@@ -163,7 +164,13 @@ void SceneRenderer::Paint(const SDL_Rect* region) {
             SDL_Rect bounds = command.Bounds();
             if (!SDL_HasIntersection(&bounds, region)) continue;
         }
-        command.Execute(renderer_);
+        if (covered && i == first && command.blend != SDL_BLENDMODE_NONE) {
+            DrawCommand copy = command;
+            copy.blend = SDL_BLENDMODE_NONE;
+            copy.Execute(renderer_);
+        } else {
+            command.Execute(renderer_);
+        }
         ++drawnCommands_;
     }
 }
