@@ -17,6 +17,9 @@ struct DrawCommand {
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
     SDL_RendererFlip flip = SDL_FLIP_NONE;
     std::uint64_t revision = 0;  // a streaming texture's content: a new video frame is new pixels
+    // Output pixels this command paints whatever lies beneath (see Occlusion.h); follows from the
+    // fields above, so it takes no part in comparing commands.
+    SDL_Rect covers{};
 
     // Whole pixels this command may touch: its box rounded outward, with a pixel for filtering.
     SDL_Rect Bounds() const;

@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "platform/sdl/Damage.h"
+#include "platform/sdl/Occlusion.h"
 #include "platform/sdl/StreamingTextures.h"
 #include "platform/sdl/TextPainter.h"
 #include "platform/sdl/TextureCache.h"
@@ -98,6 +99,7 @@ bool SceneRenderer::Render(World& world, bool always) {
     const SDL_Rect screen{0, 0, outW, outH};
     changed_.clear();
     repaintedPixels_ = 0;
+    drawnCommands_ = 0;
 
     if (keeping_ == FrameKeeping::Texture && !KeepTextureOfSize(outW, outH)) keeping_ = FrameKeeping::None;
     if (keptWidth_ != outW || keptHeight_ != outH) {
@@ -137,19 +139,39 @@ bool SceneRenderer::Render(World& world, bool always) {
     return true;
 }
 
-// Paints the shown commands over the background, inside `region` only when one is given.
+// Paints the shown commands over the background, inside `region` only when one is given. A region
+// wholly covered by a command is painted from that command up: nothing beneath it can show, and that
+// command is copied without blending, which puts the same opaque pixels there for less work.
 void SceneRenderer::Paint(const SDL_Rect* region) {
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_Color bg = ToSdl(background);
-    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, bg.a);
-    if (region) SDL_RenderFillRect(renderer_, region);  // clearing would ignore the clip
-    else SDL_RenderClear(renderer_);
-    for (const DrawCommand& command : shown_) {
+    std::size_t first = 0;
+    bool covered = false;
+    if (region)
+        for (std::size_t i = shown_.size(); i-- > 0 && !covered;) {
+            SDL_Rect inside;
+            covered = SDL_IntersectRect(&shown_[i].covers, region, &inside) && SDL_RectEquals(&inside, region);
+            if (covered) first = i;
+        }
+    if (!covered) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_Color bg = ToSdl(background);
+        SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, bg.a);
+        if (region) SDL_RenderFillRect(renderer_, region);  // clearing would ignore the clip
+        else SDL_RenderClear(renderer_);
+    }
+    for (std::size_t i = first; i < shown_.size(); ++i) {
+        const DrawCommand& command = shown_[i];
         if (region) {
             SDL_Rect bounds = command.Bounds();
             if (!SDL_HasIntersection(&bounds, region)) continue;
         }
-        command.Execute(renderer_);
+        if (covered && i == first && command.blend != SDL_BLENDMODE_NONE) {
+            DrawCommand copy = command;
+            copy.blend = SDL_BLENDMODE_NONE;
+            copy.Execute(renderer_);
+        } else {
+            command.Execute(renderer_);
+        }
+        ++drawnCommands_;
     }
 }
 
@@ -192,6 +214,7 @@ void SceneRenderer::CollectPicture(const void* source, const std::string& sprite
         command.box = box;
         command.blend = SDL_BLENDMODE_BLEND;
         if (grey) MakeGrey(command);
+        if (command.color.a == 255) command.covers = CoveredPixels(box);
         frame_.push_back(command);
         return;
     }
@@ -226,6 +249,10 @@ void SceneRenderer::CollectPicture(const void* source, const std::string& sprite
     command.box = box;
     command.blend = tex->opaque && color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     command.flip = static_cast<SDL_RendererFlip>((flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0));
+    if (command.blend == SDL_BLENDMODE_NONE)
+        command.covers = CoveredPixels(box);
+    else if (command.color.a == 255 && !grey)
+        command.covers = CoveredPixels(box, tex->width, tex->height, tex->opaqueTexels, command.flip);
     if (grey) MakeGrey(command);
     frame_.push_back(command);
 }
@@ -268,6 +295,7 @@ void SceneRenderer::CollectRawImage(RawImage& image, Node& node, const Mapping& 
     command.color = ToSdl(image.color);
     command.blend = image.color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     command.revision = image.Revision();
+    if (command.blend == SDL_BLENDMODE_NONE) command.covers = CoveredPixels(box);
     frame_.push_back(command);
 }
 

@@ -11,7 +11,8 @@
 // painted again (see Damage.h). During a move that is a row of cards instead of the whole screen,
 // which is what a fill-bound GPU pays for. The frame is kept either on the output itself, when its
 // presenter keeps the pixels between presents, or in a texture that is then copied whole to the output;
-// a renderer without render targets paints every frame whole.
+// a renderer without render targets paints every frame whole. A damaged region wholly under an opaque
+// drawing (a backdrop, the board) is painted from that drawing up, since nothing beneath it shows.
 //
 // Rendering only reads the scene, except that each canvas is laid out before its tree is drawn, so a
 // headless world that lays out only on demand still draws where its elements are.
@@ -68,6 +69,8 @@ class SceneRenderer {
     void Invalidate() { keptValid_ = false; }
     // Output pixels painted by the last render (each damaged region counts once).
     std::int64_t RepaintedPixels() const { return repaintedPixels_; }
+    // Drawing commands executed by the last render (a command drawn in two regions counts twice).
+    int DrawnCommands() const { return drawnCommands_; }
     // Width and height of the texture the frame is kept in (0 x 0 without one).
     SDL_Point KeptTextureSize() const { return {textureWidth_, textureHeight_}; }
 
@@ -110,6 +113,7 @@ class SceneRenderer {
     bool keptValid_ = false;
     FrameKeeping keeping_ = FrameKeeping::Texture;
     std::int64_t repaintedPixels_ = 0;
+    int drawnCommands_ = 0;
 };
 
 }  // namespace torvane

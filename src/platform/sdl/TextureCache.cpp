@@ -1,6 +1,7 @@
 #include "platform/sdl/TextureCache.h"
 
 #include "engine/Log.h"
+#include "platform/sdl/Occlusion.h"
 
 #include <SDL_image.h>
 
@@ -48,17 +49,14 @@ int TextureCache::BucketFor(float pixelWidth) {
 namespace {
 
 // An opaque picture drawn without blending is a copy instead of a blend per pixel: for the full-screen
-// backgrounds, most of a software frame.
-bool IsOpaque(SDL_Surface* surface) {
-    if (!surface->format->Amask) return true;
+// backgrounds, most of a software frame. A picture opaque only inside its edges still hides what lies
+// beneath its middle, where a repaint need not paint.
+SDL_Rect OpaqueTexelsOf(SDL_Surface* surface) {
+    if (!surface->format->Amask) return {0, 0, surface->w, surface->h};
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-    if (!argb) return false;
-    bool opaque = true;
+    if (!argb) return {};
     SDL_LockSurface(argb);
-    for (int y = 0; y < argb->h && opaque; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
-        for (int x = 0; x < argb->w && opaque; ++x) opaque = (row[x] >> 24) == 0xff;
-    }
+    SDL_Rect opaque = OpaqueTexels(argb);
     SDL_UnlockSurface(argb);
     SDL_FreeSurface(argb);
     return opaque;
@@ -102,7 +100,8 @@ int CountNumbers(const std::string& svg) {
 
 SpriteTexture TextureCache::Upload(SDL_Surface* surface) {
     SpriteTexture out;
-    out.opaque = IsOpaque(surface);
+    out.opaqueTexels = OpaqueTexelsOf(surface);
+    out.opaque = out.opaqueTexels.w == surface->w && out.opaqueTexels.h == surface->h;
     out.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     out.width = surface->w;
     out.height = surface->h;

@@ -26,6 +26,7 @@ struct SpriteTexture {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;  // of the raster; its ratio is the picture's
     bool opaque = false;        // no transparent pixel: drawn without blending when untinted
+    SDL_Rect opaqueTexels{};    // texels all opaque (the whole raster when `opaque`)
     std::uint64_t lastUsed = 0;  // the frame it was last asked for
 };
 

@@ -106,6 +106,38 @@ TEST_P(KeptFrameTest, LostFrameIsPaintedWholeAgain) {
     EXPECT_EQ(PixelAt(frame.get(), 5, 5), kBackground);
 }
 
+// A region wholly under a picture opaque inside its edges is painted from that picture up: what lies
+// beneath cannot show, so it is not drawn again, unless the picture is made translucent.
+TEST_P(KeptFrameTest, WhatAnOpaquePictureHidesIsNotPaintedAgain) {
+    textures->SetExactSizes(true);
+    scene->SetFrameKeeping(GetParam());
+    SoftwareCanvas whole(kWidth, kHeight);
+    whole.textures->SetExactSizes(true);
+    whole.scene->background = scene->background;
+    whole.scene->SetFrameKeeping(Keeping::None);
+
+    Element("Hidden", {0, 0}, {120, 60}).AddComponent<Image>(Color{1, 0, 0, 1});
+    auto& backdrop = Element("Backdrop", {0, 0}, {180, 90}).AddComponent<Image>("UI/Art/UI/ScreenBg");
+    Node& card = Element("Card", {-20, 0}, {36, 42});
+    card.AddComponent<Image>("UI/Art/Card/CoinBg");
+    auto moveCard = [&] {
+        card.SetLocalPosition(card.LocalPosition() + Vec3{3.4f, 0.6f, 0});
+        ASSERT_TRUE(scene->Render(world));
+        SurfacePtr kept = Screenshot::Capture(renderer);
+        whole.scene->Render(world);
+        SurfacePtr reference = Screenshot::Capture(whole.renderer);
+        ASSERT_TRUE(kept && reference);
+        EXPECT_EQ(DifferentPixels(kept.get(), reference.get()), 0);
+    };
+    scene->Render(world);
+    moveCard();
+    EXPECT_EQ(scene->DrawnCommands(), 2) << "the backdrop and the card, in the one region the card left and entered";
+    backdrop.color.a = 0.9f;
+    scene->Render(world);
+    moveCard();
+    EXPECT_EQ(scene->DrawnCommands(), 3) << "the translucent backdrop shows the fill beneath it";
+}
+
 INSTANTIATE_TEST_SUITE_P(, KeptFrameTest, ::testing::Values(Keeping::Texture, Keeping::Output),
                          [](const auto& info) { return info.param == Keeping::Texture ? "InATexture" : "OnTheOutput"; });
 
