@@ -41,7 +41,7 @@ xvfb_pid=$!
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 export DISPLAY=":$(cat "$work/display")"
-export SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null ALSOFT_LOGLEVEL=0 LANG=en_US.UTF-8 SDL_FRAMEBUFFER_ACCELERATION=0
+export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy LANG=en_US.UTF-8 SDL_FRAMEBUFFER_ACCELERATION=0
 
 shots=0
 launch() {  # [game options]: starts the game on the shared data folder, waits for its window

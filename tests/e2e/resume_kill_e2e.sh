@@ -30,7 +30,7 @@ xvfb_pid=$!
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 export DISPLAY=":$(cat "$work/display")"
-export SDL_VIDEODRIVER=x11 SDL_FRAMEBUFFER_ACCELERATION=0 ALSOFT_DRIVERS=null ALSOFT_LOGLEVEL=0
+export SDL_VIDEODRIVER=x11 SDL_FRAMEBUFFER_ACCELERATION=0 SDL_AUDIODRIVER=dummy
 
 db="$work/data/prefs.sqlite"
 # The saved run as the game logs a resumed one: "<state> step <n> score <n> cells <card>...".

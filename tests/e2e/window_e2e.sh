@@ -45,7 +45,7 @@ xvfb_pid=$!
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 export DISPLAY=":$(cat "$work/display")"
-export SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null ALSOFT_LOGLEVEL=0 LANG=en_US.UTF-8
+export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy LANG=en_US.UTF-8
 case "$renderer" in
   software) export SDL_FRAMEBUFFER_ACCELERATION=0; renderer_flag=--software ;;
   gl) renderer_flag="" ;;

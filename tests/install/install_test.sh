@@ -42,7 +42,7 @@ trap 'kill "$xvfb_pid" 2>/dev/null || true' EXIT
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 export DISPLAY=":$(cat "$work/display")" SDL_VIDEODRIVER=x11 SDL_FRAMEBUFFER_ACCELERATION=0
-export ALSOFT_DRIVERS=null ALSOFT_LOGLEVEL=0 LANG=en_US.UTF-8
+export SDL_AUDIODRIVER=dummy LANG=en_US.UTF-8
 # --autoplay: after the intro the game plays itself until that many seconds have passed, then quits.
 "$prefix/bin/torvane" --log --software --window 540x960 --data-dir "$work/data" --autoplay 8 \
   >"$work/game.out" 2>"$work/game.log" || fail "the game exited $?: $(cat "$work/game.log")"
