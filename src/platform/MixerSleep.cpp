@@ -32,6 +32,7 @@ void MixerSleep::CatchUp() {
 void MixerSleep::Wake() {
     if (!asleep) return;
     CatchUp();
+    for (MixerVoice* voice : voices) voice->Resume();
     pause(false);
     asleep = false;
 }

@@ -32,6 +32,7 @@ void MixerVoice::SetClip(std::shared_ptr<const AudioClip> clip) {
         channel.stream = nullptr;
     }
     stream.reset();
+    resumeAt.reset();
     playable = dynamic_cast<const MixerClip*>(clip.get());
     if (clip && !playable) Log::Error("audio", "{}: not a clip of this device, the voice stays silent", clip->Path());
     if (playable && playable->Streamed()) {
@@ -79,6 +80,7 @@ void MixerVoice::Play() {
 }
 
 void MixerVoice::Start(double from) {
+    resumeAt.reset();
     if (stream) {
         {
             std::lock_guard guard(mixer->Lock());
@@ -111,16 +113,28 @@ void MixerVoice::CarryOn(double seconds) {
     {
         std::lock_guard guard(mixer->Lock());
         if (!channel.playing) return;
-        at = stream ? static_cast<double>(stream->ClipFrame(channel.position)) : channel.position;
+        at = resumeAt ? *resumeAt : stream ? static_cast<double>(stream->ClipFrame(channel.position)) : channel.position;
     }
     auto length = static_cast<double>(playable->Frames());
     double to = at + seconds * pitch * playable->SampleRate();
-    if (loop || to < length) {
-        Start(std::fmod(to, length));
-    } else {
+    if (!loop && to >= length) {
+        resumeAt.reset();
         std::lock_guard guard(mixer->Lock());
         channel.playing = false;
+    } else if (stream) {
+        // Decoding here would cost the sleeping game its idle: every IsPlaying catches up.
+        resumeAt = std::fmod(to, length);
+    } else {
+        std::lock_guard guard(mixer->Lock());
+        channel.position = std::fmod(to, length);
     }
+}
+
+void MixerVoice::Resume() {
+    if (!resumeAt) return;
+    double from = *resumeAt;
+    resumeAt.reset();
+    Start(from);
 }
 
 void MixerVoice::Feed() {

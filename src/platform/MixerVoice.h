@@ -8,6 +8,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "platform/AudioVoice.h"
 #include "platform/MixerChannel.h"
@@ -42,7 +43,9 @@ class MixerVoice : public AudioVoice {
     // Playing and not muted.
     bool Audible() const;
     // While its device sleeps: a muted voice plays on by `seconds` (a one-shot past its end stops).
+    // A stream only notes where it has got to, and is decoded from there on Resume, as the device wakes.
     void CarryOn(double seconds);
+    void Resume();
     // A streamed clip decodes what was played since the last call.
     void Feed();
 
@@ -57,6 +60,7 @@ class MixerVoice : public AudioVoice {
     std::shared_ptr<const AudioClip> clip;
     const MixerClip* playable = nullptr;  // the clip, when it is one of this mixer's kind
     std::unique_ptr<MixerStream> stream;  // when `playable` is streamed
+    std::optional<double> resumeAt;       // the stream's frame once its device wakes
     bool loop = false;
     float volume = 1.0f;
     float pitch = 1.0f;
