@@ -81,15 +81,10 @@ void MixerStream::SetLoop(bool loop) {
     if (loop == this->loop) return;
     this->loop = loop;
     if (!loop) {
-        // The pass being heard ends at the next seam; what was decoded past it is dropped.
+        // The pass being heard ends at the next seam; what was decoded past it is never read.
         auto at = static_cast<std::int64_t>(readPosition);
-        std::int64_t seam = at + (frames - ClipFrame(readPosition));
-        if (written >= seam) {
-            written = seam;
-            decoderDone = true;
-            seekPending = false;
-        }
-        end = seam;
+        end = at + (frames - ClipFrame(readPosition));
+        if (written >= end) decoderDone = true;
     } else if (decoderDone) {
         end = kNoEnd;
         decoderDone = false;

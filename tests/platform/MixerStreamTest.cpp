@@ -7,6 +7,8 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -14,9 +16,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/Mixer.h"
 #include "platform/MixerAudio.h"
 #include "platform/MixerClip.h"
 #include "platform/MixerResample.h"
+#include "platform/MixerSleep.h"
+#include "platform/MixerVoice.h"
 
 namespace torvane {
 namespace {
@@ -146,13 +151,50 @@ TEST_F(MixerStreamTest, EndingTheLoopLetsThePassBeingHeardFinish) {
         audio->Settle();
     }
     music->SetLoop(false);
+    audio->Settle();
     std::int64_t left = frames - heard;
     std::vector<std::int16_t> rest = Render(left);
     EXPECT_EQ(rest[2 * static_cast<std::size_t>(left - 1)], Heard(whole, frames - 1));
     EXPECT_FALSE(music->IsPlaying()) << "it stops at the seam";
+    audio->Settle();
     std::vector<std::int16_t> after = Render(kRate / 4);
     EXPECT_TRUE(std::all_of(after.begin(), after.end(), [](std::int16_t s) { return s == 0; }))
         << "what was decoded past the seam is not heard";
+}
+
+// The music muted while the device sleeps (the sound switched off) plays on in time, and unmuting
+// brings it back where a running device would have, decoded from there. The mixer is driven by hand
+// here, with a device whose pause only counts, so the time slept is the test's own.
+TEST_F(MixerStreamTest, MutedMusicComesBackWhereTheTimeSleptBroughtIt) {
+    auto mixer = std::make_shared<Mixer>(kRate);
+    int pauses = 0;
+    auto sleep = std::make_shared<MixerSleep>([&](bool paused) { pauses += paused ? 1 : -1; });
+    MixerVoice voice(mixer, sleep);
+    voice.SetClip(audio->LoadClip("Sound/Bgm1"));
+    voice.SetLoop(true);
+    voice.SetMute(true);
+    voice.Play();
+    sleep->SleepIfSilent();
+    ASSERT_TRUE(sleep->Asleep());
+    const auto slept = std::chrono::milliseconds(300);
+    std::this_thread::sleep_for(slept);
+    EXPECT_TRUE(voice.IsPlaying());
+    voice.SetMute(false);
+    EXPECT_FALSE(sleep->Asleep());
+    EXPECT_EQ(pauses, 0) << "paused once, resumed once";
+
+    std::vector<std::int16_t> heard(2000 * 2);
+    mixer->Mix(std::span(heard));
+    // Where in the music this is: at least the time slept in, and not much more on a busy machine.
+    const auto from = static_cast<std::int64_t>(0.3 * kRate), to = static_cast<std::int64_t>(1.5 * kRate);
+    std::int64_t found = -1;
+    for (std::int64_t at = from; at < to && found < 0; ++at) {
+        bool same = true;
+        for (std::size_t k = 0; k < heard.size() / 2 && same; ++k)
+            same = heard[2 * k] == Heard(whole, at + static_cast<std::int64_t>(k));
+        if (same) found = at;
+    }
+    EXPECT_GE(found, from) << "not heard from anywhere between 0.3 s and 1.5 s into the music";
 }
 
 }  // namespace
