@@ -43,9 +43,8 @@ void Mixer::MixOut(std::span<Sample> out, Convert convert) {
 }
 
 void Mixer::Mix(std::span<std::int16_t> out) {
-    MixOut(out, [](float s) {
-        return static_cast<std::int16_t>(std::lrint(std::clamp(s, -32768.0f, 32767.0f)));
-    });
+    MixOut(out,
+           [](float s) { return static_cast<std::int16_t>(std::lrint(std::clamp(s, -32768.0f, 32767.0f))); });
 }
 
 void Mixer::Mix(std::span<float> out) {

@@ -31,7 +31,8 @@ struct MixerAudio::Device {
         if (device.format == AUDIO_F32SYS)
             device.mixer->Mix(std::span(reinterpret_cast<float*>(stream), size / sizeof(float)));
         else
-            device.mixer->Mix(std::span(reinterpret_cast<std::int16_t*>(stream), size / sizeof(std::int16_t)));
+            device.mixer->Mix(
+                std::span(reinterpret_cast<std::int16_t*>(stream), size / sizeof(std::int16_t)));
     }
 };
 
@@ -71,16 +72,18 @@ std::unique_ptr<MixerAudio> MixerAudio::OpenDefault(const std::filesystem::path&
         return nullptr;
     }
     device->format = got.format;
-    Log::Info("audio", "{} at {} Hz, {} frames a buffer, {}", SDL_GetCurrentAudioDriver(), got.freq, got.samples,
-              got.format == AUDIO_F32SYS ? "float" : "16-bit");
+    Log::Info("audio", "{} at {} Hz, {} frames a buffer, {}", SDL_GetCurrentAudioDriver(), got.freq,
+              got.samples, got.format == AUDIO_F32SYS ? "float" : "16-bit");
     return std::unique_ptr<MixerAudio>(new MixerAudio(assetsFolder, std::move(device), got.freq));
 }
 
-std::unique_ptr<MixerAudio> MixerAudio::OpenLoopback(const std::filesystem::path& assetsFolder, int sampleRate) {
+std::unique_ptr<MixerAudio> MixerAudio::OpenLoopback(const std::filesystem::path& assetsFolder,
+                                                     int sampleRate) {
     return std::unique_ptr<MixerAudio>(new MixerAudio(assetsFolder, std::make_unique<Device>(), sampleRate));
 }
 
-MixerAudio::MixerAudio(const std::filesystem::path& assetsFolder, std::unique_ptr<Device> opened, int sampleRate)
+MixerAudio::MixerAudio(const std::filesystem::path& assetsFolder, std::unique_ptr<Device> opened,
+                       int sampleRate)
     : assetsFolder(assetsFolder), device(std::move(opened)), mixer(std::make_shared<Mixer>(sampleRate)) {
     device->mixer = mixer.get();
     SDL_AudioDeviceID id = device->id;

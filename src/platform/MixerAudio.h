@@ -31,9 +31,11 @@ class MixerAudio : public AudioOutput {
   public:
     // The system's default output through SDL (its audio subsystem is started here and stopped with
     // the device). nullptr, with the reason in `error`, when there is none.
-    static std::unique_ptr<MixerAudio> OpenDefault(const std::filesystem::path& assetsFolder, std::string& error);
+    static std::unique_ptr<MixerAudio> OpenDefault(const std::filesystem::path& assetsFolder,
+                                                   std::string& error);
     // A device that plays only through RenderLoopback, in 16-bit stereo at `sampleRate`.
-    static std::unique_ptr<MixerAudio> OpenLoopback(const std::filesystem::path& assetsFolder, int sampleRate);
+    static std::unique_ptr<MixerAudio> OpenLoopback(const std::filesystem::path& assetsFolder,
+                                                    int sampleRate);
 
     // More voices than the game ever plays at once; past it, voices are silent.
     static constexpr std::size_t kMaxVoices = 32;

@@ -13,14 +13,15 @@ struct BufferedFrames {
     const std::int16_t* samples;
     std::size_t channels;
     float Left(std::int64_t i) const { return samples[static_cast<std::size_t>(i) * channels]; }
-    float Right(std::int64_t i) const { return samples[static_cast<std::size_t>(i) * channels + channels - 1]; }
+    float Right(std::int64_t i) const {
+        return samples[static_cast<std::size_t>(i) * channels + channels - 1];
+    }
 };
 
 template <class Frames>
 MixResult Advance(const Frames& frames, const ReadWindow& window, double& position, double step, float gain,
                   std::span<float> out) {
-    if (gain <= 0.0f)
-        return SkipResampled(window, position, step, static_cast<std::int64_t>(out.size() / 2));
+    if (gain <= 0.0f) return SkipResampled(window, position, step, static_cast<std::int64_t>(out.size() / 2));
     return MixResampled(frames, window, position, step, gain, out);
 }
 

@@ -64,7 +64,8 @@ std::shared_ptr<const MixerClip> MixerClip::FromSamples(std::string path, PcmSou
     if (sound.Empty()) return nullptr;
     if (!PlayableChannels(path, sound.channels)) return nullptr;
     // A trailing part of a frame cannot be played.
-    sound.samples.resize(sound.samples.size() - sound.samples.size() % static_cast<std::size_t>(sound.channels));
+    sound.samples.resize(sound.samples.size() -
+                         sound.samples.size() % static_cast<std::size_t>(sound.channels));
     if (sound.samples.empty()) return nullptr;
     auto frames = static_cast<std::int64_t>(sound.samples.size() / static_cast<std::size_t>(sound.channels));
     auto clip = std::make_shared<MixerClip>(std::move(path), frames, sound.sampleRate, sound.channels);

@@ -7,7 +7,9 @@
 namespace torvane {
 
 MixerSleep::MixerSleep(std::function<void(bool)> pause, bool startsPaused)
-    : pause(std::move(pause)), asleep(this->pause && startsPaused), caughtUp(std::chrono::steady_clock::now()) {}
+    : pause(std::move(pause)),
+      asleep(this->pause && startsPaused),
+      caughtUp(std::chrono::steady_clock::now()) {}
 
 void MixerSleep::Detach(MixerVoice& voice) {
     voices.erase(std::remove(voices.begin(), voices.end(), &voice), voices.end());

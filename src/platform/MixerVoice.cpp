@@ -34,7 +34,8 @@ void MixerVoice::SetClip(std::shared_ptr<const AudioClip> clip) {
     stream.reset();
     resumeAt.reset();
     playable = dynamic_cast<const MixerClip*>(clip.get());
-    if (clip && !playable) Log::Error("audio", "{}: not a clip of this device, the voice stays silent", clip->Path());
+    if (clip && !playable)
+        Log::Error("audio", "{}: not a clip of this device, the voice stays silent", clip->Path());
     if (playable && playable->Streamed()) {
         stream = std::make_unique<MixerStream>(*playable, mixer->Lock(), channel.position);
         if (!stream->Valid()) stream.reset(), playable = nullptr;
@@ -113,7 +114,9 @@ void MixerVoice::CarryOn(double seconds) {
     {
         std::lock_guard guard(mixer->Lock());
         if (!channel.playing) return;
-        at = resumeAt ? *resumeAt : stream ? static_cast<double>(stream->ClipFrame(channel.position)) : channel.position;
+        at = resumeAt ? *resumeAt
+             : stream ? static_cast<double>(stream->ClipFrame(channel.position))
+                      : channel.position;
     }
     auto length = static_cast<double>(playable->Frames());
     double to = at + seconds * pitch * playable->SampleRate();

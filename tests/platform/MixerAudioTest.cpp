@@ -16,7 +16,6 @@
 #include <string>
 #include <vector>
 
-#include "support/LogCapture.h"
 #include "TempFolder.h"
 #include "platform/MixerAudio.h"
 #include "platform/MixerClip.h"
@@ -26,6 +25,7 @@
 #include "platform/RecordingAudio.h"
 #include "platform/SilentAudio.h"
 #include "platform/VoiceLimits.h"
+#include "support/LogCapture.h"
 
 namespace torvane {
 namespace {
@@ -115,7 +115,8 @@ TEST_F(MixerAudioTest, WhatIsHeardFollowsTheSamplesTheVolumeAndThePitch) {
         std::function<double(const PcmSound&, int k, int side)> expected;
     };
     auto at = [](const PcmSound& s, int frame, int side) {
-        return static_cast<double>(s.samples[static_cast<std::size_t>(frame * s.channels + side % s.channels)]);
+        return static_cast<double>(
+            s.samples[static_cast<std::size_t>(frame * s.channels + side % s.channels)]);
     };
     const Case cases[] = {
         {"stereo as it is", kRate, 2, 1.0f, 1.0f, [&](auto& s, int k, int side) { return at(s, k, side); }},
@@ -160,7 +161,8 @@ TEST_F(MixerAudioTest, WhatIsHeardFollowsTheSamplesTheVolumeAndThePitch) {
 }
 
 TEST_F(MixerAudioTest, VoicesAddUpAndTheSumIsClippedAtFullScale) {
-    auto full = audio->MakeClip("full", Made(kRate, 2, 1000, [](int, int side) { return side == 0 ? 30000 : -30000; }));
+    auto full = audio->MakeClip(
+        "full", Made(kRate, 2, 1000, [](int, int side) { return side == 0 ? 30000 : -30000; }));
     auto a = audio->CreateVoice(), b = audio->CreateVoice();
     a->SetClip(full);
     b->SetClip(full);
@@ -191,7 +193,8 @@ TEST_F(MixerAudioTest, EveryCommittedClipDecodes) {
         EXPECT_GT(clip->SampleRate(), 0) << path;
         EXPECT_TRUE(clip->Channels() == 1 || clip->Channels() == 2) << path;
         if (!clip->Streamed()) {
-            EXPECT_EQ(clip->Samples().size(), static_cast<std::size_t>(clip->Frames() * clip->Channels())) << path;
+            EXPECT_EQ(clip->Samples().size(), static_cast<std::size_t>(clip->Frames() * clip->Channels()))
+                << path;
         }
     }
     EXPECT_GT(found, 0) << "no clips under " << (kAssets / "Sound");
@@ -364,7 +367,8 @@ TEST_F(MixerAudioTest, ValuesAreClamped) {
 TEST_F(MixerAudioTest, VoicesPastTheLimitAreSilentAndLoggedOnce) {
     test::LogCapture log;
     std::vector<std::unique_ptr<AudioVoice>> voices;
-    for (std::size_t i = 0; i < MixerAudio::kMaxVoices + 3; ++i) voices.push_back(VoiceFor("Sound/MergeCoin"));
+    for (std::size_t i = 0; i < MixerAudio::kMaxVoices + 3; ++i)
+        voices.push_back(VoiceFor("Sound/MergeCoin"));
     for (auto& voice : voices) voice->Play();
     Render(kChunk);
     for (std::size_t i = 0; i < voices.size(); ++i)
@@ -372,7 +376,8 @@ TEST_F(MixerAudioTest, VoicesPastTheLimitAreSilentAndLoggedOnce) {
     EXPECT_EQ(log.Errors().size(), 1u);
     voices.pop_back();
     voices.erase(voices.begin());
-    EXPECT_NE(dynamic_cast<MixerVoice*>(audio->CreateVoice().get()), nullptr) << "a voice given back is free again";
+    EXPECT_NE(dynamic_cast<MixerVoice*>(audio->CreateVoice().get()), nullptr)
+        << "a voice given back is free again";
 }
 
 TEST(OpenAudioOutputTest, WithoutASoundCardTheGameGetsASilentDeviceAndOneLogLine) {

@@ -8,12 +8,12 @@
 
 #include <algorithm>
 #include <chrono>
-#include <thread>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/Mixer.h"
@@ -60,7 +60,8 @@ std::vector<std::int16_t> Hear(MixerAudio& audio, AudioVoice& voice, double seco
 
 // The music as the mix should hear it at full volume: mono, spread to both sides.
 std::int16_t Heard(const PcmSound& whole, std::int64_t frame) {
-    return static_cast<std::int16_t>(std::lrint(kMonoSpread * whole.samples[static_cast<std::size_t>(frame)]));
+    return static_cast<std::int16_t>(
+        std::lrint(kMonoSpread * whole.samples[static_cast<std::size_t>(frame)]));
 }
 
 class MixerStreamTest : public ::testing::Test {
@@ -129,7 +130,8 @@ TEST_F(MixerStreamTest, AFrameLoopHeldUpPastTheDecodedPartPausesTheMusicWhereItW
     while (decoded < held.size() / 2 && held[2 * decoded] == Heard(whole, static_cast<std::int64_t>(decoded)))
         ++decoded;
     EXPECT_GT(decoded, static_cast<std::size_t>(kRate)) << "at least a second is decoded ahead";
-    EXPECT_LT(decoded, static_cast<std::size_t>(5 * kRate)) << "the stream holds a few seconds, not the whole clip";
+    EXPECT_LT(decoded, static_cast<std::size_t>(5 * kRate))
+        << "the stream holds a few seconds, not the whole clip";
     // After the decoded part: silence, not a repeat of old frames.
     for (std::size_t i = decoded + 1; i < held.size() / 2; ++i) ASSERT_EQ(held[2 * i], 0) << "at frame " << i;
     EXPECT_TRUE(music->IsPlaying());
