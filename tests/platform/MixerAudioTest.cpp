@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "TempFolder.h"
+#include "platform/Mixer.h"
 #include "platform/MixerAudio.h"
 #include "platform/MixerClip.h"
 #include "platform/MixerResample.h"
@@ -178,6 +179,23 @@ TEST_F(MixerAudioTest, VoicesAddUpAndTheSumIsClippedAtFullScale) {
     std::vector<std::int16_t> loud = Render(10);
     EXPECT_EQ(loud[0], 32767) << "60000 does not fit: it is held at full scale, not wrapped";
     EXPECT_EQ(loud[1], -32768);
+}
+
+// A device that takes float gets the same mix as one that takes 16-bit samples, full scale at 1.
+TEST(MixerOutputTest, FloatOutputIsTheSameMixScaledToOne) {
+    auto mixer = std::make_shared<Mixer>(kRate);
+    MixerVoice voice(mixer);
+    voice.SetClip(MixerClip::FromSamples("made", Made(kRate, 2, 2000, Ramp)));
+    voice.SetLoop(true);
+    std::vector<std::int16_t> asShorts(800);
+    std::vector<float> asFloats(800);
+    voice.Play();
+    mixer->Mix(std::span(asShorts));
+    voice.Play();
+    mixer->Mix(std::span(asFloats));
+    for (std::size_t i = 0; i < asShorts.size(); ++i)
+        ASSERT_NEAR(asFloats[i] * 32768.0f, asShorts[i], 0.5f) << "sample " << i;
+    EXPECT_GT(*std::max_element(asFloats.begin(), asFloats.end()), 0.1f) << "something was heard";
 }
 
 TEST_F(MixerAudioTest, EveryCommittedClipDecodes) {
