@@ -1,5 +1,5 @@
-// The game in a desktop window: picks the backends (SDL window and renderer, OpenAL sound, SQLite
-// records, the system language), builds the game scene and runs the one frame loop.
+// The game in a desktop window: picks the backends (SDL window and renderer, the game's own sound
+// mixer, SQLite records, the system language), builds the game scene and runs the one frame loop.
 #pragma once
 
 #include <string>

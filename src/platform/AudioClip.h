@@ -1,5 +1,5 @@
 // A decoded sound, loaded once by its resource path ("Sound/GetCoin") and shared by every voice that
-// plays it. Backends derive from it to hold their own data (an OpenAL buffer, say); the game only
+// plays it. Backends derive from it to hold their own data (decoded samples, say); the game only
 // ever asks for the path.
 #pragma once
 

@@ -1,12 +1,10 @@
 // One playback voice of the platform's audio: a clip, a loop flag, a volume, a pitch, a mute flag and
-// a playing state. It is shaped after an OpenAL source (per-source gain, pitch, looping, AL_PLAYING),
-// so a backend maps each call onto one source; mute is kept apart from volume because a muted voice
-// keeps playing and comes back at its own volume.
+// a playing state. A backend maps it onto one channel of its mixer; mute is kept apart from volume
+// because a muted voice keeps playing and comes back at its own volume.
 //
-// A voice without a clip plays nothing and never reports playing. Changing the clip stops the voice
-// (an OpenAL source cannot swap its buffer while it plays). Play starts the clip from its beginning,
-// again if it was already playing. Values are clamped rather than refused: volume to [0, 1], pitch to
-// a small positive minimum.
+// A voice without a clip plays nothing and never reports playing. Changing the clip stops the voice.
+// Play starts the clip from its beginning, again if it was already playing. Values are clamped rather
+// than refused: volume to [0, 1], pitch to a small positive minimum.
 #pragma once
 
 #include <memory>

@@ -1,14 +1,14 @@
 #include "platform/OpenAudioOutput.h"
 
 #include "engine/Log.h"
-#include "platform/OpenAlAudio.h"
+#include "platform/MixerAudio.h"
 #include "platform/SilentAudio.h"
 
 namespace torvane {
 
 std::unique_ptr<AudioOutput> OpenAudioOutput(const std::filesystem::path& assetsFolder) {
     return OpenAudioOutput(assetsFolder, [](const std::filesystem::path& folder, std::string& error) {
-        return std::unique_ptr<AudioOutput>(OpenAlAudio::OpenDefault(folder, error));
+        return std::unique_ptr<AudioOutput>(MixerAudio::OpenDefault(folder, error));
     });
 }
 

@@ -1,6 +1,7 @@
 // Opening the game's audio at start-up. Whatever the machine has, the game gets a working device: the
-// OpenAL output when a sound card answers, otherwise SilentAudio, so a phone with its audio taken, a
-// server or a test machine runs the game unchanged and without sound. The fallback is logged once.
+// mixer on SDL's audio when a sound card answers, otherwise SilentAudio, so a phone with its audio
+// taken, a server or a test machine runs the game unchanged and without sound. The fallback is logged
+// once.
 #pragma once
 
 #include <filesystem>

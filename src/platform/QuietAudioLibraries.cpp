@@ -11,10 +11,9 @@ void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 }  // namespace
 
 void QuietAudioLibraries() {
-    // OpenAL Soft reads this once, on the first call into it; the user's own value is kept.
-    setenv("ALSOFT_LOGLEVEL", "0", 0);
-    const char* level = getenv("ALSOFT_LOGLEVEL");
+    const char* level = getenv("TORVANE_AUDIO_LOG");
     if (level && strtol(level, nullptr, 10) > 0) return;
+    // SDL loads the same libasound, so its ALSA output reports through this handler too.
     snd_lib_error_set_handler(&IgnoreAlsaError);
 }
 

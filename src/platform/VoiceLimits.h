@@ -7,7 +7,7 @@
 
 namespace torvane {
 
-// OpenAL refuses a pitch of zero or less; a floor keeps a stray value audible instead of an error.
+// A pitch of zero or less would never move on; a floor keeps a stray value audible instead.
 inline constexpr float kMinPitch = 0.01f;
 
 inline float ClampVolume(float volume) {

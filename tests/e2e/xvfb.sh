@@ -39,7 +39,7 @@ xvfb_start() {
 
   DISPLAY=":$(cat "$xvfb_dir/display")"
   export DISPLAY SDL_VIDEODRIVER=x11
-  export ALSOFT_DRIVERS=null ALSOFT_LOGLEVEL=0
+  export SDL_AUDIODRIVER=dummy
   # No session bus: without an address SDL's D-Bus client would look for one, or start one through
   # dbus-launch (X11 autolaunch), which can hang the start or leave a bus daemon behind. An address of a
   # kind it does not know fails at once.

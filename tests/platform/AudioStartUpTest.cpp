@@ -1,6 +1,6 @@
 // The game's audio start-up on a machine without a sound card, as a player starting it from a
-// terminal sees it: each case opens the audio in a child process (OpenAL and ALSA read their settings
-// once per process) whose stderr is kept. OpenAL is sent to ALSA and ALSA to a device that exists
+// terminal sees it: each case opens the audio in a child process (SDL and ALSA read their settings
+// once per process) whose stderr is kept. SDL is sent to ALSA and ALSA to a device that exists
 // nowhere, so the libraries fail and speak up the same way on any machine.
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -25,23 +25,21 @@ namespace {
 
 struct StartUpCase {
     const char* name;
-    std::optional<const char*> userLogLevel;  // ALSOFT_LOGLEVEL as the user set it, if at all
-    bool librariesSpeak;                      // OpenAL's and ALSA's own lines are expected
+    std::optional<const char*> userLogLevel;  // TORVANE_AUDIO_LOG as the user set it, if at all
+    bool librariesSpeak;                      // ALSA's own lines are expected
 };
 
 // Opens the audio as the game does, with stderr going to `errFile`; exits 0 when the game got the
 // silent device.
-[[noreturn]] void OpenInChild(const StartUpCase& c, const std::filesystem::path& folder,
-                              const std::string& errFile) {
+[[noreturn]] void OpenInChild(const StartUpCase& c, const std::string& errFile) {
     int fd = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     if (fd < 0 || dup2(fd, STDERR_FILENO) < 0) _exit(10);
-    std::ofstream(folder / "alsoft.conf") << "[alsa]\ndevice = torvane-no-such-device\n";
-    setenv("ALSOFT_CONF", (folder / "alsoft.conf").c_str(), 1);
-    setenv("ALSOFT_DRIVERS", "alsa", 1);
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    setenv("AUDIODEV", "torvane-no-such-device", 1);
     if (c.userLogLevel) {
-        setenv("ALSOFT_LOGLEVEL", *c.userLogLevel, 1);
+        setenv("TORVANE_AUDIO_LOG", *c.userLogLevel, 1);
     } else {
-        unsetenv("ALSOFT_LOGLEVEL");
+        unsetenv("TORVANE_AUDIO_LOG");
     }
     Log::SetEnabled(true);
     auto output = OpenAudioOutput(std::filesystem::path(TORVANE_SOURCE_DIR) / "assets");
@@ -66,8 +64,8 @@ int Count(const std::vector<std::string>& lines, const std::string& part) {
 TEST(AudioStartUpTest, WithoutASoundCardOneLineOfOursSaysSoUnlessTheUserAskedForTheLibrariesLines) {
     const StartUpCase cases[] = {
         {"nothing set", std::nullopt, false},
-        {"the user quieted OpenAL", "0", false},
-        {"the user asked for OpenAL's warnings", "2", true},
+        {"the user kept the libraries quiet", "0", false},
+        {"the user asked for the libraries' lines", "1", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -76,7 +74,7 @@ TEST(AudioStartUpTest, WithoutASoundCardOneLineOfOursSaysSoUnlessTheUserAskedFor
         std::string errFile = (folder.Path() / "stderr.txt").string();
         pid_t child = fork();
         ASSERT_GE(child, 0);
-        if (child == 0) OpenInChild(c, folder.Path(), errFile);
+        if (child == 0) OpenInChild(c, errFile);
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
         std::ifstream in(errFile);
@@ -88,7 +86,6 @@ TEST(AudioStartUpTest, WithoutASoundCardOneLineOfOursSaysSoUnlessTheUserAskedFor
         std::vector<std::string> lines = Lines(err);
         EXPECT_EQ(Count(lines, "the game runs without sound"), 1) << err;
         if (c.librariesSpeak) {
-            EXPECT_GT(Count(lines, "AL lib:"), 0) << err;
             EXPECT_GT(Count(lines, "ALSA lib"), 0) << err;
         } else {
             EXPECT_EQ(lines.size(), 1u) << err;

@@ -42,7 +42,7 @@ class CommandLineTest : public ::testing::Test {
         replace("M", folder.Path() / "moves.txt");
         replace("T", folder.Path() / "data");
         return test::RunTool(
-            fmt::format("SDL_VIDEODRIVER=dummy ALSOFT_DRIVERS=null timeout 20 {} {}",
+            fmt::format("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 20 {} {}",
                         ShellQuote(std::string(TORVANE_BINARY_DIR "/") + program), arguments),
             folder.Path() / "err.txt");
     }

@@ -1,5 +1,5 @@
-// The audio device's sleep on a real playback device: OpenAL Soft's null backend mixes in real time
-// into nothing, as a sound card would, so its mixer can be stopped and started.
+// The audio device's sleep on a real playback device: SDL's dummy driver runs the callback on its own
+// thread in real time, into nothing, as a sound card would, so the device can be paused and resumed.
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -10,16 +10,15 @@
 #include <string>
 #include <thread>
 
-#include "platform/OpenAlAudio.h"
+#include "platform/MixerAudio.h"
 #include "platform/PcmSound.h"
 
 namespace torvane {
 namespace {
 
-// OpenAL Soft reads its environment once, on the first call into it.
+// SDL reads the driver's name when its audio starts, in SetUp.
 const bool kEnvironmentSet = [] {
-    setenv("ALSOFT_LOGLEVEL", "0", 1);
-    setenv("ALSOFT_DRIVERS", "null", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
     return true;
 }();
 
@@ -40,12 +39,12 @@ bool EndsSoon(const AudioVoice& voice) {
     return !voice.IsPlaying();
 }
 
-class OpenAlSleepTest : public ::testing::Test {
+class MixerSleepTest : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(kEnvironmentSet);
         std::string error;
-        audio = OpenAlAudio::OpenDefault(TORVANE_BINARY_DIR, error);
+        audio = MixerAudio::OpenDefault(TORVANE_BINARY_DIR, error);
         ASSERT_NE(audio, nullptr) << error;
         voices.reserve(4);  // the tests keep references to their voices
     }
@@ -59,11 +58,11 @@ class OpenAlSleepTest : public ::testing::Test {
         voices.clear();
         audio.reset();
     }
-    std::unique_ptr<OpenAlAudio> audio;
+    std::unique_ptr<MixerAudio> audio;
     std::vector<std::unique_ptr<AudioVoice>> voices;
 };
 
-TEST_F(OpenAlSleepTest, WithNothingToHearTheDeviceSleepsAndTheNextSoundWakesIt) {
+TEST_F(MixerSleepTest, WithNothingToHearTheDeviceSleepsAndTheNextSoundWakesIt) {
     auto& voice = voices.emplace_back(VoiceWith(0.05, false));
     audio->Settle();
     EXPECT_TRUE(audio->Asleep()) << "a device that never played stops its mixer";
@@ -80,7 +79,7 @@ TEST_F(OpenAlSleepTest, WithNothingToHearTheDeviceSleepsAndTheNextSoundWakesIt) 
     EXPECT_TRUE(EndsSoon(*voice));
 }
 
-TEST_F(OpenAlSleepTest, ASoundBeingHeardKeepsItAwake) {
+TEST_F(MixerSleepTest, ASoundBeingHeardKeepsItAwake) {
     auto& music = voices.emplace_back(VoiceWith(0.5, true));
     auto& click = voices.emplace_back(VoiceWith(0.05, false));
     music->Play();
@@ -91,7 +90,7 @@ TEST_F(OpenAlSleepTest, ASoundBeingHeardKeepsItAwake) {
     EXPECT_TRUE(music->IsPlaying());
 }
 
-TEST_F(OpenAlSleepTest, MutedVoicesSleepButPlayOnByTheTimeSlept) {
+TEST_F(MixerSleepTest, MutedVoicesSleepButPlayOnByTheTimeSlept) {
     auto& music = voices.emplace_back(VoiceWith(0.5, true));
     auto& click = voices.emplace_back(VoiceWith(0.2, false));
     music->SetMute(true);
