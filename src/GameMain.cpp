@@ -27,7 +27,7 @@
 #include "platform/Prefs.h"
 #include "platform/SdlBrowser.h"
 #include "platform/android/OpenAndroidBridge.h"
-#include "platform/ffmpeg/FfmpegVideo.h"
+#include "platform/webm/WebmVideo.h"
 #include "platform/net/CurlHttpClient.h"
 #include "platform/net/NetworkReachability.h"
 #include "platform/window/GameWindow.h"
@@ -115,8 +115,8 @@ int RunGame(const GameOptions& options) {
     ShellSetup shellSetup;
     shellSetup.settings = LoadShellSettings(assets / kSettingsFile);
     // The intro's file is read and its first picture decoded while the window starts.
-    FfmpegVideo ffmpeg;
-    PrefetchedVideo video(ffmpeg, assets / shellSetup.settings.introVideo);
+    WebmVideo webm;
+    PrefetchedVideo video(webm, assets / shellSetup.settings.introVideo);
     GameWindow::Options windowOptions;
     windowOptions.width = options.width;
     windowOptions.height = options.height;
