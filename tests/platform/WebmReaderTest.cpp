@@ -1,55 +1,14 @@
 // Our WebM reader on small files built here element by element, each showing one fault a cut or
 // crafted file can have, and on the game's own intro clip.
+#include "platform/EbmlBuilder.h"
 #include "platform/webm/WebmReader.h"
 
 #include <gtest/gtest.h>
 
-#include <string_view>
-
 namespace torvane {
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
-Bytes operator+(Bytes a, const Bytes& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
-// An element: its id as written (marker included), its size in the fewest bytes, its data.
-Bytes El(std::uint32_t id, const Bytes& data) {
-    Bytes out;
-    for (int shift = 24; shift >= 0; shift -= 8)
-        if (id >> shift) out.push_back(static_cast<std::uint8_t>(id >> shift));
-    int length = 1;
-    while (length < 8 && data.size() >= (std::uint64_t{1} << (7 * length)) - 1) ++length;
-    for (int i = length - 1; i >= 0; --i) {
-        auto byte = static_cast<std::uint8_t>(data.size() >> (8 * i));
-        out.push_back(i == length - 1 ? static_cast<std::uint8_t>(byte | (0x80 >> (length - 1))) : byte);
-    }
-    return out + data;
-}
-// An element of unknown size: the one-byte size with all bits set.
-Bytes Open(std::uint32_t id, const Bytes& data) {
-    Bytes header = El(id, {});
-    header.back() = 0xFF;
-    return header + data;
-}
-Bytes Uint(std::uint32_t id, std::uint64_t value) {
-    Bytes data;
-    for (int shift = 56; shift >= 0; shift -= 8)
-        if (value >> shift || !data.empty() || shift == 0)
-            data.push_back(static_cast<std::uint8_t>(value >> shift));
-    return El(id, data);
-}
-Bytes Text(std::uint32_t id, std::string_view text) {
-    return El(id, Bytes(text.begin(), text.end()));
-}
-// A block's own header: track 1, a time code relative to its cluster, flags; then the frame.
-Bytes Block(std::uint32_t id, int relative, std::uint8_t flags, std::string_view frame) {
-    Bytes data = {0x81, static_cast<std::uint8_t>(relative >> 8), static_cast<std::uint8_t>(relative), flags};
-    return El(id, data + Bytes(frame.begin(), frame.end()));
-}
+using namespace test::ebml;
 
 const Bytes kHeader = El(0x1A45DFA3, Uint(0x42F7, 1) + Text(0x4282, "webm"));
 const Bytes kInfo = El(0x1549A966, Uint(0x2AD7B1, 1000000));
@@ -121,6 +80,23 @@ TEST(WebmReaderTest, EveryCutOfAFileIsRefused) {
             << "cut at " << length;
         EXPECT_FALSE(error.empty()) << "cut at " << length;
     }
+}
+
+// Each byte of a small file set to each of a few values: whatever the reader makes of it, it answers,
+// and a refusal says why (run under the sanitizers, this also shows no read strays out of the file).
+TEST(WebmReaderTest, AnyByteChangedGivesAFileOrAReason) {
+    int refused = 0;
+    for (std::size_t at = 0; at < kGood.size(); ++at)
+        for (std::uint8_t value : {0x00, 0x01, 0x7F, 0x80, 0xFF}) {
+            Bytes bytes = kGood;
+            bytes[at] = value;
+            std::string error;
+            auto file = ReadWebm(bytes, error);
+            if (file) continue;
+            EXPECT_FALSE(error.empty()) << "byte " << at << " set to " << int{value};
+            ++refused;
+        }
+    EXPECT_GT(refused, 0);
 }
 
 struct GoodCase {

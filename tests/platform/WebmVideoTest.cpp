@@ -1,6 +1,7 @@
 // The WebM backend on the game's own intro clip: every picture in order with its time stamp and its
 // pixels, the sound track decoded whole and trimmed as its file says, and files that are not clips
 // refused with a reason.
+#include "platform/EbmlBuilder.h"
 #include "platform/TempFolder.h"
 #include "platform/webm/WebmVideo.h"
 
@@ -109,6 +110,39 @@ TEST(WebmVideoTest, FilesThatAreNotClipsAreRefusedWithAReason) {
         EXPECT_EQ(library.Open(folder.Path() / name, error), nullptr) << name;
         EXPECT_FALSE(error.empty()) << name;
     }
+}
+
+// A small clip whose one VP9 track is given as `codec`, `width` x `height`, with one block of `frame`.
+std::string CraftedClip(std::string_view codec, int width, int height, std::string_view frame) {
+    using namespace test::ebml;
+    const Bytes track = El(0xAE, Uint(0xD7, 1) + Uint(0x83, 1) + Text(0x86, codec) +
+                                     El(0xE0, Uint(0xB0, width) + Uint(0xBA, height)));
+    const Bytes clip =
+        El(0x1A45DFA3, Text(0x4282, "webm")) +
+        El(0x18538067, El(0x1654AE6B, track) + El(0x1F43B675, Uint(0xE7, 0) + Block(0xA3, 0, 0x80, frame)));
+    return std::string(clip.begin(), clip.end());
+}
+
+TEST(WebmVideoTest, ClipsItCannotPlayAreRefusedOrBreakOffWithAReason) {
+    test::TempFolder folder;
+    std::ofstream(folder.Path() / "vp8.webm", std::ios::binary) << CraftedClip("V_VP8", 16, 16, "frame");
+    std::ofstream(folder.Path() / "nosize.webm", std::ios::binary) << CraftedClip("V_VP9", 0, 16, "frame");
+    std::ofstream(folder.Path() / "broken.webm", std::ios::binary)
+        << CraftedClip("V_VP9", 16, 16, "no frame");
+    WebmVideo library;
+    for (const char* name : {"vp8.webm", "nosize.webm"}) {
+        std::string error;
+        EXPECT_EQ(library.Open(folder.Path() / name, error), nullptr) << name;
+        EXPECT_FALSE(error.empty()) << name;
+    }
+    std::string error;
+    auto clip = library.Open(folder.Path() / "broken.webm", error);
+    ASSERT_TRUE(clip) << error;
+    EXPECT_TRUE(clip->Sound().Empty());
+    VideoPicture picture;
+    EXPECT_EQ(clip->NextPicture(picture, error), VideoDecoder::Result::Error);
+    EXPECT_NE(error.find("libvpx"), std::string::npos) << error;
+    EXPECT_EQ(clip->NextPicture(picture, error), VideoDecoder::Result::End);
 }
 
 }  // namespace
