@@ -62,6 +62,8 @@ TEST(WebmReaderTest, FaultyFilesAreRefusedWithTheirReason) {
          File(El(0x1549A966, Uint(0x2AD7B1, 1000000)) + kTracks +
               El(0x1F43B675, Uint(0xE7, 1ull << 62) + Block(0xA3, 0, 0x80, "a"))),
          "out of range"},
+        {"a time code scale past any clock", File(El(0x1549A966, Uint(0x2AD7B1, ~0ull)) + kTracks),
+         "out of range"},
         {"a number of nine bytes", File(El(0x1549A966, El(0x2AD7B1, Bytes(9, 1))) + kTracks), "no number"},
         {"a track list of unknown size", File(kInfo + Open(0x1654AE6B, {})), "unknown size"},
     };

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include <climits>
 #include <fstream>
 #include <iterator>
 
@@ -153,6 +154,7 @@ class Indexer {
             auto scale = r.Unsigned(e, error_);
             if (!scale) return false;
             if (*scale == 0) return Fail("a time code scale of zero", e.offset);
+            if (*scale > INT64_MAX) return Fail("a time code scale out of range", e.offset);
             file_.timecodeScaleNs = *scale;
             return true;
         });

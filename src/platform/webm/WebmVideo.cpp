@@ -15,6 +15,11 @@ namespace {
 
 constexpr double kNsPerSecond = 1e9;
 
+// In floating point: a crafted file's time stamps may be far enough apart to overflow a subtraction.
+double SecondsBetween(std::int64_t fromNs, std::int64_t toNs) {
+    return (static_cast<double>(toNs) - static_cast<double>(fromNs)) / kNsPerSecond;
+}
+
 // Muxers write the default duration in whole nanoseconds (1/30 s as 33333333 ns): a rate that is a
 // whole number of pictures a second but for that rounding is taken as that number.
 double WholeRateSeconds(double seconds) {
@@ -31,7 +36,7 @@ double FrameSecondsOf(const WebmFile& file, const WebmTrack& track) {
     for (const WebmBlock& block : file.blocks) {
         if (block.track != track.number) continue;
         if (previous && block.timeNs > previous->timeNs)
-            return static_cast<double>(block.timeNs - previous->timeNs) / kNsPerSecond;
+            return SecondsBetween(previous->timeNs, block.timeNs);
         previous = &block;
     }
     return 1.0 / 30;
@@ -70,7 +75,7 @@ class WebmDecoder : public VideoDecoder {
                 continue;
             }
             const WebmBlock& block = file_.blocks[next_++];
-            due_ = static_cast<double>(block.timeNs - start_) / kNsPerSecond;
+            due_ = SecondsBetween(start_, block.timeNs);
             if (!vp9_->Decode(file_.Frame(block), reason)) return Fail(error, "decoding: " + reason);
         }
     }
