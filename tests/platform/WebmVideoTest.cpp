@@ -112,15 +112,45 @@ TEST(WebmVideoTest, FilesThatAreNotClipsAreRefusedWithAReason) {
     }
 }
 
-// A small clip whose one VP9 track is given as `codec`, `width` x `height`, with one block of `frame`.
-std::string CraftedClip(std::string_view codec, int width, int height, std::string_view frame) {
+// A small clip whose one video track is given as `codec`, `width` x `height`, with a block of
+// `frame` at each of `timesMs`, and a default duration when it is not 0.
+std::string CraftedClip(std::string_view codec, int width, int height, std::string_view frame,
+                        std::vector<int> timesMs = {0}, std::uint64_t defaultDurationNs = 0) {
     using namespace test::ebml;
-    const Bytes track = El(0xAE, Uint(0xD7, 1) + Uint(0x83, 1) + Text(0x86, codec) +
-                                     El(0xE0, Uint(0xB0, width) + Uint(0xBA, height)));
-    const Bytes clip =
-        El(0x1A45DFA3, Text(0x4282, "webm")) +
-        El(0x18538067, El(0x1654AE6B, track) + El(0x1F43B675, Uint(0xE7, 0) + Block(0xA3, 0, 0x80, frame)));
+    Bytes track =
+        Uint(0xD7, 1) + Uint(0x83, 1) + Text(0x86, codec) + El(0xE0, Uint(0xB0, width) + Uint(0xBA, height));
+    if (defaultDurationNs) track = track + Uint(0x23E383, defaultDurationNs);
+    Bytes cluster = Uint(0xE7, 0);
+    for (int ms : timesMs) cluster = cluster + Block(0xA3, ms, 0x80, frame);
+    const Bytes clip = El(0x1A45DFA3, Text(0x4282, "webm")) +
+                       El(0x18538067, El(0x1654AE6B, El(0xAE, track)) + El(0x1F43B675, cluster));
     return std::string(clip.begin(), clip.end());
+}
+
+TEST(WebmVideoTest, APictureStaysUpForTheTracksOwnDuration) {
+    struct Case {
+        const char* name;
+        std::uint64_t defaultDurationNs;
+        std::vector<int> timesMs;
+        double seconds;
+    };
+    const Case cases[] = {
+        {"30 a second, in whole nanoseconds", 33333333, {0}, 1.0 / 30},
+        {"25 a second", 40000000, {0}, 0.04},
+        {"NTSC's 29.97 is no whole rate", 33366667, {0}, 0.033366667},
+        {"no default duration: the first step", 0, {0, 0, 50, 90}, 0.05},
+        {"no default duration and one block", 0, {0}, 1.0 / 30},
+    };
+    test::TempFolder folder;
+    WebmVideo library;
+    for (const Case& c : cases) {
+        std::ofstream(folder.Path() / "clip.webm", std::ios::binary)
+            << CraftedClip("V_VP9", 16, 16, "frame", c.timesMs, c.defaultDurationNs);
+        std::string error;
+        auto clip = library.Open(folder.Path() / "clip.webm", error);
+        ASSERT_TRUE(clip) << c.name << ": " << error;
+        EXPECT_DOUBLE_EQ(clip->FrameSeconds(), c.seconds) << c.name;
+    }
 }
 
 TEST(WebmVideoTest, ClipsItCannotPlayAreRefusedOrBreakOffWithAReason) {
