@@ -98,5 +98,25 @@ TEST(OpusSoundTest, PreSkipAndDiscardPaddingTrimTheSound) {
     }
 }
 
+// An empty packet and a broken one in the middle of the intro's sound: each is left out, nothing is
+// concealed in its place, and the packets around it still play.
+TEST(OpusSoundTest, EmptyAndBrokenPacketsAreLeftOut) {
+    std::string error;
+    auto file =
+        LoadWebm(std::filesystem::path(TORVANE_SOURCE_DIR) / "assets" / "Video" / "Intro.webm", error);
+    ASSERT_TRUE(file) << error;
+    const WebmTrack track = *file->FindTrack(WebmTrack::kAudio, "A_OPUS");
+    std::vector<WebmBlock*> packets;
+    for (WebmBlock& block : file->blocks)
+        if (block.track == track.number) packets.push_back(&block);
+    ASSERT_EQ(packets.size(), 121u);
+    packets[40]->size = 0;
+    // A code 3 packet whose frame count byte says none: libopus refuses it.
+    file->bytes[packets[80]->offset] |= 0x03;
+    file->bytes[packets[80]->offset + 1] = 0;
+    PcmSound sound = DecodeOpusSound(*file, track, error);
+    EXPECT_EQ(sound.samples.size(), 115200u - 2 * 960) << error;
+}
+
 }  // namespace
 }  // namespace torvane

@@ -69,11 +69,12 @@ PcmSound DecodeOpusSound(const WebmFile& file, const WebmTrack& track, std::stri
     std::vector<float> frame(static_cast<std::size_t>(kMaxFrameSamples * channels));
     std::int64_t skip = head->preSkip;
     for (const WebmBlock& block : file.blocks) {
-        if (block.track != track.number) continue;
+        // An empty packet would make libopus conceal a loss of its longest frame: there is nothing to hear.
+        if (block.track != track.number || block.size == 0) continue;
         auto data = file.Frame(block);
         int samples = opus_decode_float(decoder.get(), data.data(), static_cast<opus_int32>(data.size()),
                                         frame.data(), kMaxFrameSamples, 0);
-        if (samples < 0) continue;  // a broken packet is a gap, as a player would leave it
+        if (samples < 0) continue;  // a broken packet is left out; the rest still plays
         std::int64_t end = samples;
         if (block.discardPaddingNs > 0)
             end = std::max<std::int64_t>(0, end - SamplesIn(block.discardPaddingNs));
