@@ -138,9 +138,11 @@ done
 peak() {  # renderer: peak resident memory of a 5-minute session, MiB
   (replace=exec; run "$1" --autoplay 300 --seed 3 --window 540x960 --data-dir "$(newdata)" "${extra[@]}" \
     >/dev/null 2>&1) &
-  local pid=$! hwm=0
+  local pid=$! hwm=0 v
   while kill -0 $pid 2>/dev/null; do
-    hwm=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status" 2>/dev/null || echo "$hwm")
+    # An exited game lingers unreaped with no VmHWM line: keep the last figure read.
+    v=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status" 2>/dev/null || true)
+    [ -n "$v" ] && hwm=$v
     sleep 1
   done
   awk -v k="$hwm" 'BEGIN {printf "%.1f", k / 1024}'

@@ -27,9 +27,9 @@
 #include "platform/Prefs.h"
 #include "platform/SdlBrowser.h"
 #include "platform/android/OpenAndroidBridge.h"
-#include "platform/ffmpeg/FfmpegVideo.h"
 #include "platform/net/CurlModule.h"
 #include "platform/net/NetworkReachability.h"
+#include "platform/webm/WebmVideo.h"
 #include "platform/window/GameWindow.h"
 #include "platform/window/SdlDeviceSettings.h"
 #include "progress/GameCtrl.h"
@@ -116,8 +116,8 @@ int RunGame(const GameOptions& options) {
     ShellSetup shellSetup;
     shellSetup.settings = LoadShellSettings(assets / kSettingsFile);
     // The intro's file is read and its first picture decoded while the window starts.
-    FfmpegVideo ffmpeg;
-    PrefetchedVideo video(ffmpeg, assets / shellSetup.settings.introVideo);
+    WebmVideo webm;
+    PrefetchedVideo video(webm, assets / shellSetup.settings.introVideo);
     // The preferences open beside it too: a first start makes the SQLite file and switches it to WAL,
     // several milliseconds of writes that the window's start need not wait for.
     std::future<std::unique_ptr<Prefs>> prefsOpening =

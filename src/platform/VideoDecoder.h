@@ -1,7 +1,8 @@
 // A video clip as the game sees it: its pictures one after another, each with the time it is due
 // (seconds from the clip's start, from its time stamps), and its sound decoded whole. The real backend
-// is FFmpeg (FfmpegVideo); ScriptedVideo is the test double. A clip is opened through a VideoLibrary,
-// which says why a clip cannot be played instead of handing out a decoder that cannot play.
+// reads WebM with libvpx and libopus (WebmVideo); ScriptedVideo is the test double. A clip is opened
+// through a VideoLibrary, which says why a clip cannot be played instead of handing out a decoder that
+// cannot play.
 #pragma once
 
 #include "platform/PcmSound.h"

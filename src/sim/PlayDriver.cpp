@@ -1,6 +1,6 @@
 #include "board/Board.h"
 #include "platform/MemoryPrefs.h"
-#include "platform/ffmpeg/FfmpegVideo.h"
+#include "platform/webm/WebmVideo.h"
 #include "sim/Drivers.h"
 #include "sim/SimGame.h"
 
@@ -19,7 +19,7 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
     // Balance runs keep the records in memory unless asked to write them to a folder.
     SimSetup setup;
     setup.language = options.language;
-    FfmpegVideo video;
+    WebmVideo video;
     if (options.intro) setup.intro = &video;
     auto made = options.dataDir.empty() ? std::make_unique<SimGame>(random, std::make_unique<MemoryPrefs>(), setup)
                                         : std::make_unique<SimGame>(random, options.dataDir, setup);

@@ -1,5 +1,5 @@
 #include "board/Board.h"
-#include "platform/ffmpeg/FfmpegVideo.h"
+#include "platform/webm/WebmVideo.h"
 #include "sim/Drivers.h"
 #include "sim/MoveLines.h"
 #include "sim/ReplayInput.h"
@@ -59,7 +59,7 @@ int RunReplay(const ReplayOptions& options, std::ostream& out, std::ostream& err
 
     SimSetup setup;
     setup.language = options.language;
-    FfmpegVideo video;
+    WebmVideo video;
     if (options.intro) setup.intro = &video;
     SimGame game(random, data.Path(), setup);
     auto settleAndPrint = [&](const std::string& cmd) {

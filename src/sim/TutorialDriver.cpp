@@ -5,7 +5,7 @@
 #include "engine/ui/Button.h"
 #include "platform/Prefs.h"
 #include "platform/RecordingAudio.h"
-#include "platform/ffmpeg/FfmpegVideo.h"
+#include "platform/webm/WebmVideo.h"
 #include "progress/UConst.h"
 #include "screens/PauseUI.h"
 #include "screens/PlayUI.h"
@@ -113,7 +113,7 @@ class TutorialSession {
   private:
     SeededRandom random_{kSeed};
     RecordingAudio audio_;  // no clip loads, so no channel stays busy; every sound asked for is listed
-    FfmpegVideo video_;     // decodes the intro clip the opening scene plays first
+    WebmVideo video_;     // decodes the intro clip the opening scene plays first
     std::unique_ptr<SimGame> game_;
     std::size_t soundsPrinted_ = 0;
     std::string introClip_;

@@ -9,7 +9,7 @@
 #include "engine/Singleton.h"
 #include "engine/ui/Image.h"
 #include "platform/TempFolder.h"
-#include "platform/ffmpeg/FfmpegVideo.h"
+#include "platform/webm/WebmVideo.h"
 #include "screens/StartUI.h"
 
 #include <gtest/gtest.h>
@@ -117,8 +117,8 @@ TEST(IntroTest, ACorruptClipFileReachesTheStartScreen) {
     std::ofstream(folder.Path() / "Video" / "Intro.webm") << std::string(4096, '\x5a');
     LogCapture log;
     ShellFixture f;
-    FfmpegVideo ffmpeg;
-    ShellSetup setup = f.Setup(&ffmpeg);
+    WebmVideo webm;
+    ShellSetup setup = f.Setup(&webm);
     setup.assetsFolder = folder.Path();  // the clip only; the game's own assets stay
     f.Launch(std::move(setup));
     ASSERT_TRUE(f.RunUntilGame(2)) << "stuck on the opening scene";
