@@ -8,7 +8,8 @@
 #   first picture, from outside the process: from just before it starts until its window shows a
 #   non-black picture (bench/FirstPicture.cpp), beside the smallest SDL game (bench/SmallestSdlGame.cpp)
 #   measured the same way in turn;
-#   CPU of the idle start screen over 10 s, with the music playing and with the sound switched off;
+#   CPU of the idle start screen over 10 s (all threads, median of 3), with the music playing and with
+#   the sound switched off;
 #   with --long: peak memory (VmHWM) of a 5-minute scripted session.
 # Usage: bench/window_bench.sh [path/to/torvane] [--long] [-- extra game options, e.g. --whole-frames]
 set -euo pipefail
@@ -119,20 +120,33 @@ else
   echo "first picture: $probe or $yardstick is not built (the X11 and DAMAGE headers come with scripts/setup.sh)" >&2
 fi
 
+# CPU time of every thread of the game, ns: the scheduler's own count (tick-counted utime would read
+# a whole 0.1 % for one 10 ms tick in 10 s). An idle game's threads all live through the 10 s.
+cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {print s + 0}'; }
 idle() {  # renderer data-folder: % of one core over 10 s on the start screen, 3 s after start
   (replace=exec; run "$1" --window 540x960 --data-dir "$2" "${extra[@]}" >/dev/null 2>&1) &
   local pid=$! t0 t1
   sleep 3
-  t0=$(awk '{print $14 + $15}' "/proc/$pid/stat")
+  t0=$(cpu_ns $pid)
   sleep 10
-  t1=$(awk '{print $14 + $15}' "/proc/$pid/stat")
+  t1=$(cpu_ns $pid)
   kill $pid
   wait $pid 2>/dev/null || true
-  awk -v d=$((t1 - t0)) -v hz="$(getconf CLK_TCK)" 'BEGIN {printf "%.2f", 100 * d / hz / 10}'
+  awk -v d=$((t1 - t0)) 'BEGIN {printf "%.3f", 100 * d / 1e9 / 10}'
+}
+idle3() {  # renderer data-kind: median of three runs
+  local d
+  for _ in 1 2 3; do
+    d=$($2)
+    idle "$1" "$d"
+    echo
+  done >"$work/idle"
+  note "idle $1 $2, % of a core" < <(tr '\n' ' ' <"$work/idle"; echo)
+  median <"$work/idle"
 }
 for r in gl software; do
-  figure[idle-$r]=$(idle $r "$(newdata)")
-  figure[idle-muted-$r]=$(idle $r "$(mutedata)")
+  figure[idle-$r]=$(idle3 $r newdata)
+  figure[idle-muted-$r]=$(idle3 $r mutedata)
 done
 
 peak() {  # renderer: peak resident memory of a 5-minute session, MiB

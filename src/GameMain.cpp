@@ -196,6 +196,9 @@ int RunGame(const GameOptions& options) {
     constexpr SteadyClock::duration kFrame = std::chrono::duration_cast<SteadyClock::duration>(
         std::chrono::microseconds(1'000'000 / kFramesPerSecond));
     constexpr SteadyClock::duration kMaxCatchUp = 4 * kFrame;
+    // Nothing on a still screen changes without input; it wakes only to keep the music's ring (three
+    // seconds ahead) filled, so each wake costs little.
+    constexpr int kIdleWakeMilliseconds = 1000;
     world.Step();  // the first frame: the opening's objects start and the intro's first picture is up
     auto last = SteadyClock::now();
     SteadyClock::duration owed{};
@@ -218,7 +221,7 @@ int RunGame(const GameOptions& options) {
         bool intro = shell.IntroPlaying();
         bool busy = Animating(world) || autoplayer || !game;  // the opening always moves on
         audio->Settle();  // before a wait: an idle start screen with nothing to hear stops the mixer
-        GameWindow::Events events = window->PumpEvents(world, busy || dirty ? 0 : 500);
+        GameWindow::Events events = window->PumpEvents(world, busy || dirty ? 0 : kIdleWakeMilliseconds);
         if (events.quit || quitRequested) break;
         if (events.resized) {
             Vec2 pixels = window->PixelSize();

@@ -27,9 +27,33 @@ enum class MixResult { Playing, Stalled, Ended };
 // `frames` gives Left(i) and Right(i) for i in [0, available). Adds into `out` (left and right
 // interleaved) until it is full, the sound ends, or the frames run out (Stalled: the position waits
 // there for more). A one-shot's last frame is held rather than blended with what follows it.
+// At the device's own rate the position stays on whole frames and every neighbour's weight is zero:
+// the same sums as below, without the interpolation. The music and every clip play this way.
+template <class Frames>
+MixResult MixUnitStep(const Frames& frames, const ReadWindow& window, double& position, float gain,
+                      std::span<float> out) {
+    auto i = static_cast<std::int64_t>(position);
+    for (std::size_t k = 0; k + 1 < out.size(); k += 2) {
+        if (i >= window.end) {
+            position = static_cast<double>(i);
+            return MixResult::Ended;
+        }
+        if (i >= window.available) {
+            position = static_cast<double>(i);
+            return MixResult::Stalled;
+        }
+        out[k] += gain * frames.Left(i);
+        out[k + 1] += gain * frames.Right(i);
+        if (++i == window.loopLength) i = 0;
+    }
+    position = static_cast<double>(i);
+    return i >= window.end ? MixResult::Ended : MixResult::Playing;
+}
+
 template <class Frames>
 MixResult MixResampled(const Frames& frames, const ReadWindow& window, double& position, double step,
                        float gain, std::span<float> out) {
+    if (step == 1.0 && position == std::floor(position)) return MixUnitStep(frames, window, position, gain, out);
     for (std::size_t k = 0; k + 1 < out.size(); k += 2) {
         auto i = static_cast<std::int64_t>(position);
         if (i >= window.end) return MixResult::Ended;
