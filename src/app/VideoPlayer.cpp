@@ -88,8 +88,18 @@ void VideoPlayer::Finish() {
     ended_ = true;
     if (sequence_) GetWorld().Sequences().Stop(std::exchange(sequence_, 0));
     decoder_.reset();
+    nextPicture_ = {};  // never to be shown; the last one stays up until the player is hidden
+    havePending_ = false;
     if (voice_) voice_->SetClip(nullptr);
     if (loopPointReached) loopPointReached();
+}
+
+void VideoPlayer::OnDisable() {
+    // The intro's player outlives the intro by the whole session.
+    if (playing_) return;
+    if (auto* image = GetNode().GetComponent<RawImage>()) image->SetPixels(0, 0, nullptr);
+    shownPicture_ = {};
+    nextPicture_ = {};
 }
 
 }  // namespace torvane

@@ -39,6 +39,10 @@ class VideoPlayer : public Component, public PointerHandler {
     int PicturesShown() const { return shown_; }
 
     void OnPointerClick(const PointerEvent&) override { Skip(); }
+    // Hidden once it has ended, it lets go of its pictures and its image shows nothing.
+    void OnDisable() override;
+    // Bytes of the pictures it holds.
+    std::size_t PictureBytes() const { return shownPicture_.rgba.capacity() + nextPicture_.rgba.capacity(); }
 
   private:
     Sequence Playback();

@@ -1,14 +1,96 @@
 #include "platform/Md5.h"
 
-#include <openssl/evp.h>
-
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
-#include <memory>
 #include <vector>
 
 namespace torvane {
+namespace {
+
+// RFC 1321's digest, written out here: a few dozen lines instead of loading a cryptography library
+// (about 1.4 MiB of a running game) for one checksum.
+class Md5 {
+  public:
+    void Update(const unsigned char* data, std::size_t size) {
+        length_ += size;
+        if (buffered_ > 0) {
+            std::size_t take = std::min(size, kBlock - buffered_);
+            std::memcpy(buffer_ + buffered_, data, take);
+            buffered_ += take, data += take, size -= take;
+            if (buffered_ < kBlock) return;
+            Block(buffer_);
+            buffered_ = 0;
+        }
+        for (; size >= kBlock; data += kBlock, size -= kBlock) Block(data);
+        std::memcpy(buffer_, data, size);
+        buffered_ = size;
+    }
+
+    Md5Digest Finish() {
+        const std::uint64_t bits = length_ * 8;
+        static constexpr unsigned char kPad[kBlock] = {0x80};
+        // One 0x80, zeros up to 56 bytes into a block, then the length in bits, low byte first.
+        Update(kPad, (buffered_ < 56 ? 56 : 56 + kBlock) - buffered_);
+        unsigned char tail[8];
+        for (int i = 0; i < 8; ++i) tail[i] = static_cast<unsigned char>(bits >> (8 * i));
+        Update(tail, sizeof tail);
+        Md5Digest digest{};
+        for (int i = 0; i < 16; ++i) digest[i] = static_cast<unsigned char>(state_[i / 4] >> (8 * (i % 4)));
+        return digest;
+    }
+
+  private:
+    static constexpr std::size_t kBlock = 64;
+
+    static std::uint32_t Rotate(std::uint32_t x, int by) { return (x << by) | (x >> (32 - by)); }
+
+    void Block(const unsigned char* block) {
+        static constexpr int kShift[64] = {7, 12, 17, 22, 7, 12, 17, 22, 7, 12, 17, 22, 7, 12, 17, 22,
+                                           5, 9,  14, 20, 5, 9,  14, 20, 5, 9,  14, 20, 5, 9,  14, 20,
+                                           4, 11, 16, 23, 4, 11, 16, 23, 4, 11, 16, 23, 4, 11, 16, 23,
+                                           6, 10, 15, 21, 6, 10, 15, 21, 6, 10, 15, 21, 6, 10, 15, 21};
+        // floor(abs(sin(i + 1)) * 2^32)
+        static constexpr std::uint32_t kSine[64] = {
+            0xd76aa478, 0xe8c7b756, 0x242070db, 0xc1bdceee, 0xf57c0faf, 0x4787c62a, 0xa8304613, 0xfd469501,
+            0x698098d8, 0x8b44f7af, 0xffff5bb1, 0x895cd7be, 0x6b901122, 0xfd987193, 0xa679438e, 0x49b40821,
+            0xf61e2562, 0xc040b340, 0x265e5a51, 0xe9b6c7aa, 0xd62f105d, 0x02441453, 0xd8a1e681, 0xe7d3fbc8,
+            0x21e1cde6, 0xc33707d6, 0xf4d50d87, 0x455a14ed, 0xa9e3e905, 0xfcefa3f8, 0x676f02d9, 0x8d2a4c8a,
+            0xfffa3942, 0x8771f681, 0x6d9d6122, 0xfde5380c, 0xa4beea44, 0x4bdecfa9, 0xf6bb4b60, 0xbebfbc70,
+            0x289b7ec6, 0xeaa127fa, 0xd4ef3085, 0x04881d05, 0xd9d4d039, 0xe6db99e5, 0x1fa27cf8, 0xc4ac5665,
+            0xf4292244, 0x432aff97, 0xab9423a7, 0xfc93a039, 0x655b59c3, 0x8f0ccc92, 0xffeff47d, 0x85845dd1,
+            0x6fa87e4f, 0xfe2ce6e0, 0xa3014314, 0x4e0811a1, 0xf7537e82, 0xbd3af235, 0x2ad7d2bb, 0xeb86d391};
+        std::uint32_t words[16];
+        for (int i = 0; i < 16; ++i)
+            words[i] = std::uint32_t{block[4 * i]} | std::uint32_t{block[4 * i + 1]} << 8 |
+                       std::uint32_t{block[4 * i + 2]} << 16 | std::uint32_t{block[4 * i + 3]} << 24;
+        std::uint32_t a = state_[0], b = state_[1], c = state_[2], d = state_[3];
+        for (int i = 0; i < 64; ++i) {
+            std::uint32_t f;
+            int g;
+            if (i < 16)
+                f = (b & c) | (~b & d), g = i;
+            else if (i < 32)
+                f = (d & b) | (~d & c), g = (5 * i + 1) % 16;
+            else if (i < 48)
+                f = b ^ c ^ d, g = (3 * i + 5) % 16;
+            else
+                f = c ^ (b | ~d), g = (7 * i) % 16;
+            std::uint32_t next = b + Rotate(a + f + kSine[i] + words[g], kShift[i]);
+            a = d, d = c, c = b, b = next;
+        }
+        state_[0] += a, state_[1] += b, state_[2] += c, state_[3] += d;
+    }
+
+    std::uint32_t state_[4] = {0x67452301, 0xefcdab89, 0x98badcfe, 0x10325476};
+    std::uint64_t length_ = 0;
+    unsigned char buffer_[kBlock]{};
+    std::size_t buffered_ = 0;
+};
+
+}  // namespace
 
 std::optional<Md5Digest> Md5OfFile(const std::filesystem::path& file, std::string& error) {
     std::error_code ec;
@@ -21,36 +103,24 @@ std::optional<Md5Digest> Md5OfFile(const std::filesystem::path& file, std::strin
         error = file.string() + ": " + std::strerror(errno);
         return std::nullopt;
     }
-    std::unique_ptr<EVP_MD_CTX, void (*)(EVP_MD_CTX*)> context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
-    if (!context || EVP_DigestInit_ex(context.get(), EVP_md5(), nullptr) != 1) {
-        error = "MD5 not available";
-        return std::nullopt;
-    }
+    Md5 md5;
     std::vector<char> chunk(64 * 1024);
     while (in) {
         in.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
         if (in.gcount() > 0)
-            EVP_DigestUpdate(context.get(), chunk.data(), static_cast<std::size_t>(in.gcount()));
+            md5.Update(reinterpret_cast<const unsigned char*>(chunk.data()), static_cast<std::size_t>(in.gcount()));
     }
     if (in.bad()) {
         error = file.string() + ": read failed";
         return std::nullopt;
     }
-    Md5Digest digest{};
-    unsigned int length = 0;
-    if (EVP_DigestFinal_ex(context.get(), digest.data(), &length) != 1 || length != digest.size()) {
-        error = "MD5 could not be finished";
-        return std::nullopt;
-    }
-    return digest;
+    return md5.Finish();
 }
 
 Md5Digest Md5OfBytes(std::string_view bytes) {
-    Md5Digest digest{};
-    unsigned int length = 0;
-    // One-shot EVP digest: MD5 is always present in the default provider.
-    EVP_Digest(bytes.data(), bytes.size(), digest.data(), &length, EVP_md5(), nullptr);
-    return digest;
+    Md5 md5;
+    md5.Update(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+    return md5.Finish();
 }
 
 std::string Md5Hex(const Md5Digest& digest) {

@@ -1,4 +1,4 @@
-// The MD5 digest (RFC 1321) of a file's or a text's bytes, through OpenSSL's EVP interface.
+// The MD5 digest (RFC 1321) of a file's or a text's bytes.
 #pragma once
 
 #include <array>

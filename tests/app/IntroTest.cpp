@@ -8,6 +8,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Singleton.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "platform/TempFolder.h"
 #include "platform/webm/WebmVideo.h"
 #include "screens/StartUI.h"
@@ -65,6 +66,9 @@ TEST(IntroTest, TheMainSceneTakesOverOnlyAfterTheLastPicture) {
     EXPECT_EQ(VideoErrors(log), 0);
     EXPECT_EQ(f.world.Root().FindChild(Shell::kOpeningScene), nullptr)
         << "the opening scene was to be replaced";
+    // The player lives on with the store's manager; the pictures do not.
+    EXPECT_EQ(Player(f.world).PictureBytes(), 0u);
+    EXPECT_EQ(Player(f.world).GetNode().GetComponent<RawImage>()->Pixels(), nullptr);
 }
 
 TEST(IntroTest, TheBackdropFillsTheScreenBlackUntilTheClipEnds) {
