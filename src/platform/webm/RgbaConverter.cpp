@@ -4,7 +4,7 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
-#include <algorithm>
+#include <cstring>
 
 namespace torvane {
 namespace {
@@ -41,20 +41,22 @@ bool RgbaConverter::Convert(const YuvPicture& in, VideoPicture& out) {
     if (!scale_) return false;
     out.width = w;
     out.height = h;
-    // swscale's vector code writes whole blocks, past the end of a row: it converts into padded
-    // rows, which are then copied out at the picture's own width.
+    // swscale's vector code writes whole blocks, past the end of a row: it converts into padded rows
+    // in the picture's own buffer, which are then moved together to the picture's width (a row only
+    // ever moves down in memory, onto rows already moved).
     const std::size_t row = static_cast<std::size_t>(w) * 4;
     const std::size_t paddedRow = (row + kRowPadding - 1) / kRowPadding * kRowPadding;
-    converted_.resize(paddedRow * static_cast<std::size_t>(h) + kRowPadding);
-    std::uint8_t* planes[4] = {converted_.data(), nullptr, nullptr, nullptr};
+    out.rgba.resize(paddedRow * static_cast<std::size_t>(h) + kRowPadding);
+    std::uint8_t* planes[4] = {out.rgba.data(), nullptr, nullptr, nullptr};
     int strides[4] = {static_cast<int>(paddedRow), 0, 0, 0};
     const std::uint8_t* const source[4] = {in.planes[0], in.planes[1], in.planes[2], nullptr};
     const int sourceStrides[4] = {in.strides[0], in.strides[1], in.strides[2], 0};
     sws_scale(scale_.get(), source, sourceStrides, 0, h, planes, strides);
+    if (paddedRow != row)
+        for (int y = 1; y < h; ++y)
+            std::memmove(out.rgba.data() + row * static_cast<std::size_t>(y),
+                         out.rgba.data() + paddedRow * static_cast<std::size_t>(y), row);
     out.rgba.resize(row * static_cast<std::size_t>(h));
-    for (int y = 0; y < h; ++y)
-        std::copy_n(converted_.data() + paddedRow * static_cast<std::size_t>(y), row,
-                    out.rgba.data() + row * static_cast<std::size_t>(y));
     return true;
 }
 

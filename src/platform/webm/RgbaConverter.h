@@ -1,6 +1,5 @@
 // Decoded YUV pictures turned into the game's RGBA pictures by libswscale, bilinear, with swscale's
-// own colour defaults (BT.601, limited range). Its context and its padded rows are kept from one
-// picture to the next.
+// own colour defaults (BT.601, limited range). Its context is kept from one picture to the next.
 #pragma once
 
 #include "platform/VideoDecoder.h"
@@ -36,7 +35,6 @@ class RgbaConverter {
         void operator()(SwsContext* s) const;
     };
     std::unique_ptr<SwsContext, ScaleFreer> scale_;
-    std::vector<std::uint8_t> converted_;  // the last picture in padded rows
 };
 
 }  // namespace torvane
