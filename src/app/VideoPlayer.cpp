@@ -52,9 +52,9 @@ Sequence VideoPlayer::Playback() {
 
 bool VideoPlayer::Advance(double seconds) {
     for (;;) {
+        std::string error;
         if (!havePending_ && !decodedAll_) {
-            std::string error;
-            switch (decoder_->NextPicture(nextPicture_, error)) {
+            switch (decoder_->Next(pendingSeconds_, error)) {
                 case VideoDecoder::Result::Picture:
                     havePending_ = true;
                     break;
@@ -66,9 +66,14 @@ bool VideoPlayer::Advance(double seconds) {
                     return false;
             }
         }
-        if (!havePending_ || nextPicture_.seconds > seconds + kHalfFrame) break;
-        std::swap(shownPicture_, nextPicture_);
+        if (!havePending_ || pendingSeconds_ > seconds + kHalfFrame) break;
         havePending_ = false;
+        if (!decoder_->Pixels(shownPicture_, error)) {
+            // The picture on screen may have been written over, or moved.
+            if (auto* image = GetNode().GetComponent<RawImage>()) image->SetPixels(0, 0, nullptr);
+            Log::Error("video", "{}: {}; the clip counts as ended", file_.string(), error);
+            return false;
+        }
         ++shown_;
         if (auto* image = GetNode().GetComponent<RawImage>())
             image->SetPixels(shownPicture_.width, shownPicture_.height, shownPicture_.rgba.data());
@@ -87,8 +92,7 @@ void VideoPlayer::Finish() {
     playing_ = false;
     ended_ = true;
     if (sequence_) GetWorld().Sequences().Stop(std::exchange(sequence_, 0));
-    decoder_.reset();
-    nextPicture_ = {};  // never to be shown; the last one stays up until the player is hidden
+    decoder_.reset();  // the last picture stays up until the player is hidden
     havePending_ = false;
     if (voice_) voice_->SetClip(nullptr);
     if (loopPointReached) loopPointReached();
@@ -99,7 +103,6 @@ void VideoPlayer::OnDisable() {
     if (playing_) return;
     if (auto* image = GetNode().GetComponent<RawImage>()) image->SetPixels(0, 0, nullptr);
     shownPicture_ = {};
-    nextPicture_ = {};
 }
 
 }  // namespace torvane

@@ -42,7 +42,7 @@ class VideoPlayer : public Component, public PointerHandler {
     // Hidden once it has ended, it lets go of its pictures and its image shows nothing.
     void OnDisable() override;
     // Bytes of the pictures it holds.
-    std::size_t PictureBytes() const { return shownPicture_.rgba.capacity() + nextPicture_.rgba.capacity(); }
+    std::size_t PictureBytes() const { return shownPicture_.rgba.capacity(); }
 
   private:
     Sequence Playback();
@@ -55,7 +55,8 @@ class VideoPlayer : public Component, public PointerHandler {
     std::filesystem::path file_;
     std::unique_ptr<VideoDecoder> decoder_;
     std::unique_ptr<AudioVoice> voice_;
-    VideoPicture shownPicture_, nextPicture_;
+    VideoPicture shownPicture_;
+    double pendingSeconds_ = 0;  // when the picture the decoder moved to is due
     bool havePending_ = false;
     bool decodedAll_ = false;
     Ticks start_ = 0;

@@ -2,9 +2,10 @@
 // its first pictures decoded beside the window's start, instead of in the first frames. Three by
 // default: each frame shows its picture and looks at the next to learn that it is not due yet, and
 // the second picture is the first the player sees (the intro fades in from black), so neither of
-// the first two frames waits for a decode. They are held only until those frames take them. The
-// first Open of that clip hands over what was done (or why it failed); any other clip, and that clip
-// again, opens through the library as usual. The library must outlive this.
+// the first two frames waits for a decode. The first two are converted to RGBA too; the third only
+// decoded, its time known, its pixels made when it is due. They are held only until those frames
+// take them. The first Open of that clip hands over what was done (or why it failed); any other clip,
+// and that clip again, opens through the library as usual. The library must outlive this.
 #pragma once
 
 #include "platform/VideoDecoder.h"

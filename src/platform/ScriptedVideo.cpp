@@ -9,18 +9,23 @@ class ScriptedDecoder : public VideoDecoder {
   public:
     explicit ScriptedDecoder(ScriptedVideo::Script script) : script_(std::move(script)) {}
 
-    Result NextPicture(VideoPicture& picture, std::string& error) override {
+    Result Next(double& seconds, std::string& error) override {
         if (next_ >= script_.pictureSeconds.size()) {
             if (!script_.breaksAfterPictures) return Result::End;
             error = "scripted break";
             return Result::Error;
         }
+        current_ = next_++;
+        seconds = script_.pictureSeconds[current_];
+        return Result::Picture;
+    }
+    bool Pixels(VideoPicture& picture, std::string&) override {
         picture.width = script_.width;
         picture.height = script_.height;
         picture.rgba.assign(static_cast<std::size_t>(script_.width * script_.height * 4),
-                            static_cast<std::uint8_t>(next_ & 0xff));
-        picture.seconds = script_.pictureSeconds[next_++];
-        return Result::Picture;
+                            static_cast<std::uint8_t>(current_ & 0xff));
+        picture.seconds = script_.pictureSeconds[current_];
+        return true;
     }
     double FrameSeconds() const override { return script_.frameSeconds; }
     const PcmSound& Sound() const override { return script_.sound; }
@@ -28,6 +33,7 @@ class ScriptedDecoder : public VideoDecoder {
   private:
     ScriptedVideo::Script script_;
     std::size_t next_ = 0;
+    std::size_t current_ = 0;  // the picture Next moved to
 };
 
 }  // namespace

@@ -27,9 +27,21 @@ class VideoDecoder {
 
     virtual ~VideoDecoder() = default;
 
-    // The next picture in presentation order into `picture`, whose buffer is reused. Error (with the
-    // reason in `error`) when the clip breaks off; no picture follows an End or an Error.
-    virtual Result NextPicture(VideoPicture& picture, std::string& error) = 0;
+    // Moves on to the next picture in presentation order: Picture, with the time it is due in
+    // `seconds`; End; or Error (the reason in `error`) when the clip breaks off. No picture follows an
+    // End or an Error. Its pixels are made only when asked for, so a player can learn when the next
+    // picture is due without holding a second picture.
+    virtual Result Next(double& seconds, std::string& error) = 0;
+    // The pixels of the picture Next moved to, once, into `picture` (its buffer reused, its time set).
+    // False (with the reason in `error`) when they cannot be made: the clip has broken off.
+    virtual bool Pixels(VideoPicture& picture, std::string& error) = 0;
+    // Next, then its pixels.
+    Result NextPicture(VideoPicture& picture, std::string& error) {
+        double seconds = 0;
+        Result result = Next(seconds, error);
+        if (result == Result::Picture && !Pixels(picture, error)) return Result::Error;
+        return result;
+    }
     // How long one picture stays up (the last one too), from the clip's frame rate.
     virtual double FrameSeconds() const = 0;
     // The sound track; empty when the clip has none (or it cannot be decoded: the pictures still play).

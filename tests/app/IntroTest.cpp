@@ -47,6 +47,8 @@ TEST(IntroTest, TheMainSceneTakesOverOnlyAfterTheLastPicture) {
         ASSERT_LT(f.world.Time(), 10.0) << "the main scene never took over";
         f.world.Step();
         VideoPlayer& player = Player(f.world);
+        // The picture on screen is the only one held: the next is looked at without its pixels.
+        ASSERT_LE(player.PictureBytes(), std::size_t{4 * 4 * 4}) << "frame " << f.world.Frame();
         if (player.PicturesShown() == kPictures && lastPictureFrame < 0)
             lastPictureFrame = static_cast<int>(f.world.Frame());
         if (player.PicturesShown() < kPictures || lastPictureFrame == f.world.Frame()) {

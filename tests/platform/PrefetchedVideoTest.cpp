@@ -11,12 +11,18 @@
 namespace torvane {
 namespace {
 
-std::vector<int> PictureStream(VideoDecoder& decoder, VideoDecoder::Result& end) {
+// The first byte of every picture, or of every `step`th only (the others moved past unseen, as a
+// player does with late pictures); -1 where a picture had no pixels.
+std::vector<int> PictureStream(VideoDecoder& decoder, VideoDecoder::Result& end, int step = 1) {
     std::vector<int> firstBytes;
     VideoPicture picture;
     std::string error;
-    while ((end = decoder.NextPicture(picture, error)) == VideoDecoder::Result::Picture)
-        firstBytes.push_back(picture.rgba.empty() ? -1 : picture.rgba[0]);
+    double seconds = 0;
+    for (int i = 0; (end = decoder.Next(seconds, error)) == VideoDecoder::Result::Picture; ++i) {
+        if (i % step != 0) continue;
+        if (!decoder.Pixels(picture, error)) return firstBytes;
+        firstBytes.push_back(picture.rgba.empty() || picture.seconds != seconds ? -1 : picture.rgba[0]);
+    }
     return firstBytes;
 }
 
@@ -35,56 +41,64 @@ TEST(PrefetchedVideo, HandsOverTheClipItOpenedAheadPictureForPicture) {
             direct.Add("intro.webm", c.script);
             scripted.Add("intro.webm", c.script);
             std::string error;
-            auto expected = direct.Open("intro.webm", error);
-            ASSERT_TRUE(expected) << error;
-            VideoDecoder::Result expectedEnd, end;
-            std::vector<int> want = PictureStream(*expected, expectedEnd);
+            for (int step : {1, 2}) {
+                auto expected = direct.Open("intro.webm", error);
+                ASSERT_TRUE(expected) << error;
+                VideoDecoder::Result expectedEnd, end;
+                std::vector<int> want = PictureStream(*expected, expectedEnd, step);
 
-            PrefetchedVideo ahead(scripted, "intro.webm", pictures);
-            auto decoder = ahead.Open("intro.webm", error);
-            ASSERT_TRUE(decoder) << error;
-            EXPECT_EQ(PictureStream(*decoder, end), want) << pictures << " ahead";
-            EXPECT_EQ(end, c.end) << pictures << " ahead";
-            EXPECT_EQ(scripted.OpenCount(), 1);
+                PrefetchedVideo ahead(scripted, "intro.webm", pictures);
+                auto decoder = ahead.Open("intro.webm", error);
+                ASSERT_TRUE(decoder) << error;
+                EXPECT_EQ(PictureStream(*decoder, end, step), want) << pictures << " ahead, step " << step;
+                EXPECT_EQ(end, c.end) << pictures << " ahead";
+            }
+            EXPECT_EQ(scripted.OpenCount(), 2);
         }
     }
 }
 
-// Counts the pictures asked of the decoders it opens.
+// Counts the pictures moved to (decoded) and the pictures' pixels made (converted) by the decoders
+// it opens.
 class CountingLibrary final : public VideoLibrary {
   public:
     explicit CountingLibrary(VideoLibrary& inner) : inner_(inner) {}
     std::unique_ptr<VideoDecoder> Open(const std::filesystem::path& file, std::string& error) override {
         auto decoder = inner_.Open(file, error);
-        return decoder ? std::make_unique<Counting>(std::move(decoder), asked) : nullptr;
+        return decoder ? std::make_unique<Counting>(std::move(decoder), *this) : nullptr;
     }
-    std::atomic<int> asked{0};
+    std::atomic<int> asked{0}, converted{0};
 
   private:
     class Counting final : public VideoDecoder {
       public:
-        Counting(std::unique_ptr<VideoDecoder> inner, std::atomic<int>& asked)
-            : inner_(std::move(inner)), asked_(asked) {}
-        Result NextPicture(VideoPicture& picture, std::string& error) override {
-            ++asked_;
-            return inner_->NextPicture(picture, error);
+        Counting(std::unique_ptr<VideoDecoder> inner, CountingLibrary& counts)
+            : inner_(std::move(inner)), counts_(counts) {}
+        Result Next(double& seconds, std::string& error) override {
+            ++counts_.asked;
+            return inner_->Next(seconds, error);
+        }
+        bool Pixels(VideoPicture& picture, std::string& error) override {
+            ++counts_.converted;
+            return inner_->Pixels(picture, error);
         }
         double FrameSeconds() const override { return inner_->FrameSeconds(); }
         const PcmSound& Sound() const override { return inner_->Sound(); }
 
       private:
         std::unique_ptr<VideoDecoder> inner_;
-        std::atomic<int>& asked_;
+        CountingLibrary& counts_;
     };
     VideoLibrary& inner_;
 };
 
-TEST(PrefetchedVideo, TheFirstThreePicturesAreDecodedBeforeTheClipIsHandedOver) {
+TEST(PrefetchedVideo, TheFirstThreePicturesAreDecodedAndTwoConvertedBeforeTheClipIsHandedOver) {
     struct Case {
         int picturesInClip;
-        int askedAhead;  // the pictures, and the end when it comes first
+        int askedAhead;      // the pictures, and the end when it comes first
+        int convertedAhead;  // the third waits until it is due: only one picture is held beyond those shown
     };
-    for (const Case& c : {Case{5, 3}, Case{2, 3}, Case{0, 1}}) {
+    for (const Case& c : {Case{5, 3, 2}, Case{2, 3, 2}, Case{0, 1, 0}}) {
         ScriptedVideo scripted;
         scripted.Add("intro.webm", ScriptedVideo::Evenly(c.picturesInClip));
         CountingLibrary counting(scripted);
@@ -93,10 +107,12 @@ TEST(PrefetchedVideo, TheFirstThreePicturesAreDecodedBeforeTheClipIsHandedOver) 
         auto decoder = ahead.Open("intro.webm", error);
         ASSERT_TRUE(decoder) << error;
         EXPECT_EQ(counting.asked, c.askedAhead) << c.picturesInClip << " pictures";
+        EXPECT_EQ(counting.converted, c.convertedAhead) << c.picturesInClip << " pictures";
         VideoPicture picture;
         for (int i = 0; i < std::min(c.picturesInClip, 3); ++i)
             EXPECT_EQ(decoder->NextPicture(picture, error), VideoDecoder::Result::Picture);
         EXPECT_EQ(counting.asked, c.askedAhead) << "a picture taken ahead was decoded again";
+        EXPECT_EQ(counting.converted, std::min(c.picturesInClip, 3)) << "a picture was converted twice";
     }
 }
 

@@ -7,10 +7,15 @@
 namespace torvane {
 namespace {
 
-bool OpaqueSpan(const SDL_Surface* argb, int y, int from, int to) {
-    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+const Uint32* Row(const SDL_Surface* surface, int y) {
+    return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+}
+
+bool OpaqueSpan(const SDL_Surface* surface, int y, int from, int to) {
+    const Uint32 alpha = surface->format->Amask;
+    const Uint32* row = Row(surface, y);
     for (int x = from; x < to; ++x)
-        if ((row[x] >> 24) != 0xff) return false;
+        if ((row[x] & alpha) != alpha) return false;
     return true;
 }
 
@@ -27,17 +32,19 @@ constexpr float kBoxMargin = 1.0f;
 
 }  // namespace
 
-SDL_Rect OpaqueTexels(const SDL_Surface* argb) {
-    if (argb->w <= 0 || argb->h <= 0) return {};
-    int mid = argb->h / 2;
-    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + mid * argb->pitch);
-    int left = argb->w / 2, right = left;
-    if ((row[left] >> 24) != 0xff) return {};
-    while (left > 0 && (row[left - 1] >> 24) == 0xff) --left;
-    while (right < argb->w && (row[right] >> 24) == 0xff) ++right;
+SDL_Rect OpaqueTexels(const SDL_Surface* surface) {
+    if (surface->w <= 0 || surface->h <= 0) return {};
+    const Uint32 alpha = surface->format->Amask;
+    auto opaque = [alpha](Uint32 pixel) { return (pixel & alpha) == alpha; };
+    int mid = surface->h / 2;
+    const Uint32* row = Row(surface, mid);
+    int left = surface->w / 2, right = left;
+    if (!opaque(row[left])) return {};
+    while (left > 0 && opaque(row[left - 1])) --left;
+    while (right < surface->w && opaque(row[right])) ++right;
     int top = mid, bottom = mid + 1;
-    while (top > 0 && OpaqueSpan(argb, top - 1, left, right)) --top;
-    while (bottom < argb->h && OpaqueSpan(argb, bottom, left, right)) ++bottom;
+    while (top > 0 && OpaqueSpan(surface, top - 1, left, right)) --top;
+    while (bottom < surface->h && OpaqueSpan(surface, bottom, left, right)) ++bottom;
     return {left, top, right - left, bottom - top};
 }
 

@@ -8,9 +8,10 @@
 
 namespace torvane {
 
-// The rectangle of a picture's pixels (ARGB8888) that are all opaque: the opaque run through the
-// middle row, grown up and down while that span stays opaque. Empty when the middle is not opaque.
-SDL_Rect OpaqueTexels(const SDL_Surface* argb);
+// The rectangle of a picture's pixels (32 bits each, 8 of them alpha) that are all opaque: the opaque
+// run through the middle row, grown up and down while that span stays opaque. Empty when the middle
+// is not opaque.
+SDL_Rect OpaqueTexels(const SDL_Surface* surface);
 
 // The output pixels wholly painted by a texture of `width` x `height` texels drawn over `box` (output
 // pixels, y down, mirrored as `flip` says), with `opaque` its opaque texels. Empty when none are.

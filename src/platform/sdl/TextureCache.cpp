@@ -52,7 +52,15 @@ namespace {
 // backgrounds, most of a software frame. A picture opaque only inside its edges still hides what lies
 // beneath its middle, where a repaint need not paint.
 SDL_Rect OpaqueTexelsOf(SDL_Surface* surface) {
-    if (!surface->format->Amask) return {0, 0, surface->w, surface->h};
+    const SDL_PixelFormat& format = *surface->format;
+    if (!format.Amask) return {0, 0, surface->w, surface->h};
+    if (format.BytesPerPixel == 4 && format.Amask >> format.Ashift == 0xff) {
+        // A raster is read where it is: a converted copy would be a second picture, however briefly.
+        SDL_LockSurface(surface);
+        SDL_Rect opaque = OpaqueTexels(surface);
+        SDL_UnlockSurface(surface);
+        return opaque;
+    }
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
     if (!argb) return {};
     SDL_LockSurface(argb);

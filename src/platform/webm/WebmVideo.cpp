@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <system_error>
 
 namespace torvane {
@@ -57,11 +58,17 @@ class WebmDecoder : public VideoDecoder {
             }
     }
 
-    Result NextPicture(VideoPicture& picture, std::string& error) override {
+    Result Next(double& seconds, std::string& error) override {
+        picture_.reset();
         if (done_) return Result::End;
         for (;;) {
             std::string reason;
-            if (auto yuv = vp9_->NextPicture(reason)) return Convert(*yuv, picture, error);
+            if ((picture_ = vp9_->NextPicture(reason))) {
+                // Time stamps never run backwards on screen, whatever the file says.
+                seconds_ = std::max(due_, std::max(0.0, seconds_));
+                seconds = seconds_;
+                return Result::Picture;
+            }
             if (!reason.empty()) return Fail(error, std::move(reason));
             if (flushed_) {
                 done_ = true;
@@ -80,6 +87,20 @@ class WebmDecoder : public VideoDecoder {
         }
     }
 
+    bool Pixels(VideoPicture& picture, std::string& error) override {
+        if (!picture_) {
+            error = "no picture to convert";
+            return false;
+        }
+        // libvpx's picture stays valid until the next Decode or Flush, which only Next calls.
+        if (!rgba_.Convert(*picture_, picture)) {
+            Fail(error, "no conversion of its pictures to RGBA");
+            return false;
+        }
+        picture.seconds = seconds_;
+        return true;
+    }
+
     double FrameSeconds() const override { return frameSeconds_; }
     const PcmSound& Sound() const override { return sound_; }
 
@@ -88,14 +109,6 @@ class WebmDecoder : public VideoDecoder {
         done_ = true;
         error = std::move(reason);
         return Result::Error;
-    }
-
-    Result Convert(const YuvPicture& yuv, VideoPicture& picture, std::string& error) {
-        if (!rgba_.Convert(yuv, picture)) return Fail(error, "no conversion of its pictures to RGBA");
-        // Time stamps never run backwards on screen, whatever the file says.
-        picture.seconds = std::max(due_, std::max(0.0, last_));
-        last_ = picture.seconds;
-        return Result::Picture;
     }
 
     WebmFile file_;
@@ -107,7 +120,8 @@ class WebmDecoder : public VideoDecoder {
     std::int64_t start_ = 0;
     std::size_t next_ = 0;  // the next block to look at
     double due_ = 0;        // of the pictures the last block gave
-    double last_ = -1;
+    double seconds_ = 0;    // the picture Next moved to is due then
+    std::optional<YuvPicture> picture_;  // the picture Next moved to, in libvpx's buffers
     bool flushed_ = false;
     bool done_ = false;
 };

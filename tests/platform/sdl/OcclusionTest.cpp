@@ -23,14 +23,14 @@ bool Same(const SDL_Rect& a, const SDL_Rect& b) {
     return SDL_RectEquals(&a, &b) == SDL_TRUE;
 }
 
-// '#' opaque, '+' half transparent, '.' transparent.
-SDL_Surface* Picture(const std::vector<std::string>& rows) {
+// '#' opaque, '+' half transparent, '.' transparent; the colour white, so only alpha tells them apart.
+SDL_Surface* Picture(const std::vector<std::string>& rows, Uint32 format = SDL_PIXELFORMAT_ARGB8888) {
     int w = static_cast<int>(rows[0].size()), h = static_cast<int>(rows.size());
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            Uint32 alpha = rows[y][x] == '#' ? 0xff : rows[y][x] == '+' ? 0x80 : 0;
-            static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x] = (alpha << 24) | 0x336699;
+            Uint8 alpha = rows[y][x] == '#' ? 0xff : rows[y][x] == '+' ? 0x80 : 0;
+            static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x] = SDL_MapRGBA(s->format, 255, 255, 255, alpha);
         }
     return s;
 }
@@ -49,14 +49,18 @@ TEST(Occlusion, OpaqueTexelsAreARectangleOfOnlyOpaquePixels) {
         {"transparent in the middle", {"###", "#.#", "###"}, {}},
         {"all half transparent", {"++", "++"}, {}},
     };
-    for (const Case& c : cases) {
-        SDL_Surface* s = Picture(c.rows);
-        SDL_Rect got = OpaqueTexels(s);
-        EXPECT_TRUE(Same(got, c.expected)) << c.name << ": " << Show(got) << ", expected " << Show(c.expected);
-        for (int y = got.y; y < got.y + got.h; ++y)
-            for (int x = got.x; x < got.x + got.w; ++x) EXPECT_EQ(c.rows[y][x], '#') << c.name << " at " << x << "," << y;
-        SDL_FreeSurface(s);
-    }
+    // The drawn rasters' own order of channels, and the one whose alpha is the top byte.
+    for (Uint32 format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_RGBA8888})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(SDL_GetPixelFormatName(format));
+            SDL_Surface* s = Picture(c.rows, format);
+            SDL_Rect got = OpaqueTexels(s);
+            EXPECT_TRUE(Same(got, c.expected)) << c.name << ": " << Show(got) << ", expected " << Show(c.expected);
+            for (int y = got.y; y < got.y + got.h; ++y)
+                for (int x = got.x; x < got.x + got.w; ++x)
+                    EXPECT_EQ(c.rows[y][x], '#') << c.name << " at " << x << "," << y;
+            SDL_FreeSurface(s);
+        }
 }
 
 TEST(Occlusion, CoveredPixelsKeepTheirSamplesInsideTheOpaqueTexels) {
