@@ -1,7 +1,7 @@
 // The platform's audio device as the game sees it: it loads clips by resource path and makes voices.
 // The real backend is the game's own mixer on SDL's audio (MixerAudio) with clips decoded by
-// libsndfile; SilentAudio stands in when there is no sound card (opening SDL's audio device then fails
-// and must not stop the game), and RecordingAudio is the test double.
+// libvorbisfile; SilentAudio stands in when there is no sound card (opening SDL's audio device then
+// fails and must not stop the game), and RecordingAudio is the test double.
 //
 // The device outlives every voice it made and every clip it handed out. Loading the same path again
 // may return the same clip; loading is cheap after the first time.

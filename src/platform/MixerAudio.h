@@ -1,5 +1,5 @@
 // The game's audio device: its own mixer (Mixer) fed to SDL's audio output through a callback, a
-// voice per channel, and clips decoded by libsndfile, each loaded on first use from
+// voice per channel, and clips decoded by libvorbisfile, each loaded on first use from
 // <assets folder>/<path>.ogg and kept for the device's life, so every voice playing "Sound/GetCoin"
 // shares one clip. A loopback device has no SDL device and no thread: it mixes only when asked, which
 // lets tests hear exactly what a player would, without a sound card or a clock.

@@ -1,17 +1,12 @@
 #include "platform/MixerClip.h"
 
-#include <sndfile.h>
-
 #include <system_error>
 
 #include "engine/Log.h"
+#include "platform/VorbisFile.h"
 
 namespace torvane {
 namespace {
-
-struct SndFileCloser {
-    void operator()(SNDFILE* file) const { sf_close(file); }
-};
 
 // The mixer spreads mono to both sides and plays stereo as it is; a wider layout would need a
 // mixdown no clip of the game needs.
@@ -30,34 +25,36 @@ std::shared_ptr<const MixerClip> MixerClip::Load(std::string path, const std::fi
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) return nullptr;
 
-    SF_INFO info{};
-    std::unique_ptr<SNDFILE, SndFileCloser> sound(sf_open(file.c_str(), SFM_READ, &info));
+    std::string error;
+    std::unique_ptr<VorbisFile> sound = VorbisFile::Open(file, error);
     if (!sound) {
-        Log::Error("audio", "{}: cannot decode: {}", file.string(), sf_strerror(nullptr));
+        Log::Error("audio", "{}: cannot decode: {}", file.string(), error);
         return nullptr;
     }
-    if (!PlayableChannels(file.string(), info.channels)) return nullptr;
-    if (info.frames <= 0 || info.samplerate <= 0) {
+    if (!PlayableChannels(file.string(), sound->Channels())) return nullptr;
+    const std::int64_t frames = sound->Frames();
+    const int rate = sound->SampleRate(), channels = sound->Channels();
+    if (frames <= 0 || rate <= 0) {
         Log::Error("audio", "{}: unusable length of {} frames at {} Hz", file.string(),
-                   static_cast<long long>(info.frames), info.samplerate);
+                   static_cast<long long>(frames), rate);
         return nullptr;
     }
 
-    if (static_cast<double>(info.frames) > kLongestBuffered * info.samplerate) {
-        auto clip = std::make_shared<MixerClip>(std::move(path), info.frames, info.samplerate, info.channels);
+    if (static_cast<double>(frames) > kLongestBuffered * rate) {
+        auto clip = std::make_shared<MixerClip>(std::move(path), frames, rate, channels);
         clip->file = file;
         return clip;
     }
 
-    std::vector<std::int16_t> samples(static_cast<std::size_t>(info.frames * info.channels));
-    sf_count_t read = sf_readf_short(sound.get(), samples.data(), info.frames);
+    std::vector<std::int16_t> samples(static_cast<std::size_t>(frames * channels));
+    std::int64_t read = sound->Read(samples.data(), frames);
     if (read <= 0) {
-        Log::Error("audio", "{}: no samples decoded: {}", file.string(), sf_strerror(sound.get()));
+        Log::Error("audio", "{}: no samples decoded{}", file.string(), read < 0 ? ": the stream is broken" : "");
         return nullptr;
     }
     // Some encoders overstate the frame count in the header; keep what was really there.
-    samples.resize(static_cast<std::size_t>(read * info.channels));
-    return FromSamples(std::move(path), PcmSound{info.samplerate, info.channels, std::move(samples)});
+    samples.resize(static_cast<std::size_t>(read * channels));
+    return FromSamples(std::move(path), PcmSound{rate, channels, std::move(samples)});
 }
 
 std::shared_ptr<const MixerClip> MixerClip::FromSamples(std::string path, PcmSound sound) {

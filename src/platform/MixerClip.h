@@ -1,6 +1,6 @@
 // A sound for the game's own mixer, loaded once per resource path and shared by every voice that
 // plays it: 16-bit samples, mono or stereo, at the file's own rate (the mixer resamples). A short clip
-// is decoded whole by libsndfile; a long one (the music) keeps only its file and format, and each
+// is decoded whole (VorbisFile); a long one (the music) keeps only its file and format, and each
 // voice that plays it streams it (MixerStream).
 #pragma once
 

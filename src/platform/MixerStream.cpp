@@ -1,28 +1,25 @@
 #include "platform/MixerStream.h"
 
-#include <sndfile.h>
-
 #include <algorithm>
 #include <cmath>
 
 #include "engine/Log.h"
+#include "platform/VorbisFile.h"
 
 namespace torvane {
 
 MixerStream::MixerStream(const MixerClip& clip, std::mutex& lock, const double& readPosition)
     : lock(lock), readPosition(readPosition), frames(clip.Frames()), channels(clip.Channels()) {
-    SF_INFO info{};
-    file = sf_open(clip.File().c_str(), SFM_READ, &info);
+    std::string error;
+    file = VorbisFile::Open(clip.File(), error);
     if (!file) {
-        Log::Error("audio", "{}: cannot decode: {}", clip.File().string(), sf_strerror(nullptr));
+        Log::Error("audio", "{}: cannot decode: {}", clip.File().string(), error);
         return;
     }
     ring.resize(static_cast<std::size_t>(kRingFrames) * static_cast<std::size_t>(channels));
 }
 
-MixerStream::~MixerStream() {
-    if (file) sf_close(file);
-}
+MixerStream::~MixerStream() = default;
 
 void MixerStream::Start(std::int64_t from, bool loop) {
     if (!file) return;
@@ -36,7 +33,7 @@ void MixerStream::Start(std::int64_t from, bool loop) {
     started = true;
     decoderDone = false;
     seekPending = false;
-    sf_seek(file, startFrame, SEEK_SET);
+    file->Seek(startFrame);
     Feed();
 }
 
@@ -50,7 +47,7 @@ void MixerStream::Feed() {
         space = static_cast<std::int64_t>(readPosition) + kRingFrames - written;
     }
     if (seekPending) {
-        sf_seek(file, ClipFrame(static_cast<double>(at)), SEEK_SET);
+        file->Seek(ClipFrame(static_cast<double>(at)));
         seekPending = false;
     }
     if (decoderDone || space <= 0) return;
@@ -58,8 +55,7 @@ void MixerStream::Feed() {
     std::int64_t to = at;
     while (space > 0) {
         std::int64_t contiguous = std::min(space, kRingFrames - (to & (kRingFrames - 1)));
-        sf_count_t got = sf_readf_short(file, ring.data() + Slot(to), contiguous);
-        got = std::max<sf_count_t>(got, 0);
+        std::int64_t got = std::max<std::int64_t>(file->Read(ring.data() + Slot(to), contiguous), 0);
         to += got;
         space -= got;
         if (got > 0) rewound = false;
@@ -68,7 +64,7 @@ void MixerStream::Feed() {
                 decoderDone = true;
                 break;
             }
-            sf_seek(file, 0, SEEK_SET);
+            file->Seek(0);
             rewound = true;
         }
     }

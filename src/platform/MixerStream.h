@@ -9,15 +9,16 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <vector>
 
 #include "platform/MixerClip.h"
 #include "platform/MixerResample.h"
 
-typedef struct sf_private_tag SNDFILE;
-
 namespace torvane {
+
+class VorbisFile;
 
 class MixerStream {
   public:
@@ -54,7 +55,7 @@ class MixerStream {
 
     std::mutex& lock;
     const double& readPosition;
-    SNDFILE* file = nullptr;
+    std::unique_ptr<VorbisFile> file;
     std::int64_t frames;
     int channels;
     std::vector<std::int16_t> ring;

@@ -40,7 +40,7 @@ diff -u "$work/expected" "$work/files" >"$work/files.diff" || fail "package cont
 $(cat "$work/files.diff")"
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for lib in libsdl2 libsndfile1 libsqlite3 libvpx libopus fonts-noto-cjk; do
+for lib in libsdl2 libvorbisfile3 libsqlite3 libvpx libopus fonts-noto-cjk; do
   grep -q "$lib" <<<"$depends" || fail "Depends names no $lib: $depends"
 done
 
