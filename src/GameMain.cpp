@@ -48,10 +48,27 @@ namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 
+// Whether an object waits to expire, found by a walk of the scene only after the scene changed: the
+// loop asks twice a frame, and once for every wake of an idle screen.
+class ExpiryWatch {
+  public:
+    bool Pending(World& world) {
+        if (world.StructureVersion() != seen_) {
+            seen_ = world.StructureVersion();
+            pending_ = world.FindComponent<Expire>() != nullptr;
+        }
+        return pending_;
+    }
+
+  private:
+    std::uint64_t seen_ = ~std::uint64_t{0};
+    bool pending_ = false;
+};
+
 // Something on screen is still moving or about to: then frames must run; otherwise the game waits.
-bool Animating(World& world) {
+bool Animating(World& world, ExpiryWatch& expiry) {
     return world.Sequences().Count() > 0 || world.Invokes().Count() > 0 || world.Tweens().Count() > 0 ||
-           world.Input().IsPointerDown() || world.Input().HasPendingEvents() || world.FindComponent<Expire>();
+           world.Input().IsPointerDown() || world.Input().HasPendingEvents() || expiry.Pending(world);
 }
 
 // One game per data folder, and a log file there that keeps this session's warnings and errors even
@@ -203,6 +220,7 @@ int RunGame(const GameOptions& options) {
     auto last = SteadyClock::now();
     SteadyClock::duration owed{};
     bool dirty = true;
+    ExpiryWatch expiry;
     for (;;) {
         if (autoplayer &&
             std::chrono::duration<double>(SteadyClock::now() - launched).count() > options.autoplaySeconds)
@@ -219,7 +237,7 @@ int RunGame(const GameOptions& options) {
         }
         bool boardMoving = game && game->playUI->board->bState == BoardState::Porcessing;
         bool intro = shell.IntroPlaying();
-        bool busy = Animating(world) || autoplayer || !game;  // the opening always moves on
+        bool busy = Animating(world, expiry) || autoplayer || !game;  // the opening always moves on
         audio->Settle();  // before a wait: an idle start screen with nothing to hear stops the mixer
         GameWindow::Events events = window->PumpEvents(world, busy || dirty ? 0 : kIdleWakeMilliseconds);
         if (events.quit || quitRequested) break;
@@ -285,7 +303,7 @@ int RunGame(const GameOptions& options) {
             }
             dirty = false;
         }
-        if (Animating(world)) std::this_thread::sleep_for(kFrame - owed);
+        if (Animating(world, expiry)) std::this_thread::sleep_for(kFrame - owed);
     }
     shell.Quit();
     if (options.autoplaySeconds > 0) stats.Print(autoplayer ? autoplayer->MovesStarted() : 0);
