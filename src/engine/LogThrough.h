@@ -12,7 +12,9 @@ struct Through {
 };
 
 // The program's own log, to hand to a module.
-inline Through ProgramLog() { return {&Writes, &Write}; }
+inline Through ProgramLog() {
+    return {&Writes, &Write};
+}
 
 // In a module: its lines go through `through` from now on; none are written before.
 void WriteThrough(const Through& through);

@@ -30,7 +30,8 @@ LoadedModule::~LoadedModule() {
 }
 
 std::filesystem::path FindModule(const std::filesystem::path& programFolder, const char* file) {
-    const std::filesystem::path places[] = {programFolder / file, programFolder / kInstalledModulesFolder / file};
+    const std::filesystem::path places[] = {programFolder / file,
+                                            programFolder / kInstalledModulesFolder / file};
     for (const auto& place : places) {
         std::error_code ignored;
         if (std::filesystem::is_regular_file(place, ignored)) return place.lexically_normal();

@@ -23,7 +23,8 @@ struct Subcommand {
     std::function<int()> run;
 };
 
-using SubcommandMaker = Subcommand (*)(CLI::App& driver, std::ostream& out, std::ostream& err, VideoLibrary& video);
+using SubcommandMaker = Subcommand (*)(CLI::App& driver, std::ostream& out, std::ostream& err,
+                                       VideoLibrary& video);
 
 void AddDataOptions(CLI::App& command, std::string& dataDir, std::string& language, bool& intro) {
     command.add_option("--data-dir", dataDir, "where prefs.sqlite is written")->type_name("DIR");

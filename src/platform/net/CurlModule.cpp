@@ -7,7 +7,8 @@
 namespace torvane {
 
 std::unique_ptr<HttpClient> LoadCurlModule(const std::filesystem::path& module, std::string& error) {
-    std::unique_ptr<LoadedModule> loaded = LoadedModule::Open(module, "the HTTP module", kCurlModuleEntry, error);
+    std::unique_ptr<LoadedModule> loaded =
+        LoadedModule::Open(module, "the HTTP module", kCurlModuleEntry, error);
     if (!loaded) return nullptr;
     std::unique_ptr<HttpClient> client(reinterpret_cast<CurlModuleEntry>(loaded->Entry())());
     if (!client) error = module.string() + " made no client";

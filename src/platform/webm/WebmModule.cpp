@@ -14,7 +14,9 @@ class ModuleDecoder final : public VideoDecoder {
                   std::unique_ptr<VideoDecoder> decoder)
         : module_(std::move(module)), library_(std::move(library)), decoder_(std::move(decoder)) {}
     Result Next(double& seconds, std::string& error) override { return decoder_->Next(seconds, error); }
-    bool Pixels(VideoPicture& picture, std::string& error) override { return decoder_->Pixels(picture, error); }
+    bool Pixels(VideoPicture& picture, std::string& error) override {
+        return decoder_->Pixels(picture, error);
+    }
     double FrameSeconds() const override { return decoder_->FrameSeconds(); }
     const PcmSound& Sound() const override { return decoder_->Sound(); }
 
@@ -28,7 +30,8 @@ class ModuleDecoder final : public VideoDecoder {
 
 std::unique_ptr<VideoDecoder> WebmModuleVideo::Open(const std::filesystem::path& file, std::string& error) {
     // dlopen counts the module's users itself: each decoder holds its own handle.
-    std::unique_ptr<LoadedModule> module = LoadedModule::Open(module_, "the video module", kWebmModuleEntry, error);
+    std::unique_ptr<LoadedModule> module =
+        LoadedModule::Open(module_, "the video module", kWebmModuleEntry, error);
     if (!module) return nullptr;
     const Log::Through log = Log::ProgramLog();
     std::unique_ptr<VideoLibrary> library(reinterpret_cast<WebmModuleEntry>(module->Entry())(&log));
@@ -41,6 +44,8 @@ std::unique_ptr<VideoDecoder> WebmModuleVideo::Open(const std::filesystem::path&
     return std::make_unique<ModuleDecoder>(std::move(module), std::move(library), std::move(decoder));
 }
 
-std::filesystem::path FindWebmModule() { return FindModule(ExecutableFolder(), kWebmModuleFile); }
+std::filesystem::path FindWebmModule() {
+    return FindModule(ExecutableFolder(), kWebmModuleFile);
+}
 
 }  // namespace torvane
