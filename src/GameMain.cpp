@@ -29,7 +29,7 @@
 #include "platform/android/OpenAndroidBridge.h"
 #include "platform/net/CurlModule.h"
 #include "platform/net/NetworkReachability.h"
-#include "platform/webm/WebmVideo.h"
+#include "platform/webm/WebmModule.h"
 #include "platform/window/GameWindow.h"
 #include "platform/window/SdlDeviceSettings.h"
 #include "progress/GameCtrl.h"
@@ -132,8 +132,9 @@ int RunGame(const GameOptions& options) {
     if (!ClaimDataFolder(data, dataLock)) return 1;
     ShellSetup shellSetup;
     shellSetup.settings = LoadShellSettings(assets / kSettingsFile);
-    // The intro's file is read and its first picture decoded while the window starts.
-    WebmVideo webm;
+    // The intro's file is read and its first picture decoded while the window starts, the decoders'
+    // module loaded with it.
+    WebmModuleVideo webm(FindWebmModule());
     PrefetchedVideo video(webm, assets / shellSetup.settings.introVideo);
     // The preferences open beside it too: a first start makes the SQLite file and switches it to WAL,
     // several milliseconds of writes that the window's start need not wait for.

@@ -2,6 +2,7 @@
 // usage it prints for a bad command line); `torvane play|replay ...` runs the headless driver, as
 // torvane-sim does.
 #include "GameMain.h"
+#include "platform/webm/WebmModule.h"
 #include "sim/CliSupport.h"
 #include "sim/Drivers.h"
 
@@ -31,8 +32,10 @@ bool ParseWindowSize(const std::string& text, int& width, int& height) {
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     std::vector<std::string> simCommands = torvane::SimCommandNames();
-    if (!args.empty() && std::find(simCommands.begin(), simCommands.end(), args[0]) != simCommands.end())
-        return torvane::RunSimCommandLine(args, std::cout, std::cerr, "torvane");
+    if (!args.empty() && std::find(simCommands.begin(), simCommands.end(), args[0]) != simCommands.end()) {
+        torvane::WebmModuleVideo video(torvane::FindWebmModule());
+        return torvane::RunSimCommandLine(args, std::cout, std::cerr, video, "torvane");
+    }
 
     torvane::GameOptions options;
     CLI::App app{"Torvane", "torvane"};

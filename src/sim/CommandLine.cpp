@@ -1,4 +1,5 @@
 #include "engine/Log.h"
+#include "platform/VideoDecoder.h"
 #include "sim/CliSupport.h"
 #include "sim/Drivers.h"
 #include "sim/SimGame.h"
@@ -22,7 +23,8 @@ struct Subcommand {
     std::function<int()> run;
 };
 
-using SubcommandMaker = Subcommand (*)(CLI::App& driver, std::ostream& out, std::ostream& err);
+using SubcommandMaker = Subcommand (*)(CLI::App& driver, std::ostream& out, std::ostream& err,
+                                       VideoLibrary& video);
 
 void AddDataOptions(CLI::App& command, std::string& dataDir, std::string& language, bool& intro) {
     command.add_option("--data-dir", dataDir, "where prefs.sqlite is written")->type_name("DIR");
@@ -32,7 +34,7 @@ void AddDataOptions(CLI::App& command, std::string& dataDir, std::string& langua
         "--no-intro", [&intro] { intro = false; }, "skips the intro clip");
 }
 
-Subcommand AddReplay(CLI::App& driver, std::ostream& out, std::ostream& err) {
+Subcommand AddReplay(CLI::App& driver, std::ostream& out, std::ostream& err, VideoLibrary& video) {
     auto options = std::make_shared<ReplayOptions>();
     CLI::App* command = driver.add_subcommand("replay", "replays a bug report");
     command->add_option("--draws", options->drawsPath, "the generator's draws")
@@ -45,27 +47,27 @@ Subcommand AddReplay(CLI::App& driver, std::ostream& out, std::ostream& err) {
                     "stops after command K, leaving the saved run in DIR", 0)
         ->needs(dataDir);
     command->add_flag("--resume", options->resume, "goes on with the run saved in DIR")->needs(dataDir);
-    return {command, [options, &out, &err] { return RunReplay(*options, out, err); }};
+    return {command, [options, &out, &err, &video] { return RunReplay(*options, video, out, err); }};
 }
 
-Subcommand AddPlay(CLI::App& driver, std::ostream& out, std::ostream& err) {
+Subcommand AddPlay(CLI::App& driver, std::ostream& out, std::ostream& err, VideoLibrary& video) {
     auto options = std::make_shared<PlayOptions>();
     CLI::App* command = driver.add_subcommand("play", "balance runs with a random policy");
     AddNumberOption(*command, "--games", options->games, "N", "how many runs", 0)->required();
     AddNumberOption(*command, "--seed", options->seed, "S", "the policy's and the game's generator");
     AddDataOptions(*command, options->dataDir, options->language, options->intro);
-    return {command, [options, &out, &err] { return RunPlay(*options, out, err); }};
+    return {command, [options, &out, &err, &video] { return RunPlay(*options, video, out, err); }};
 }
 
-Subcommand AddTutorial(CLI::App& driver, std::ostream& out, std::ostream& err) {
+Subcommand AddTutorial(CLI::App& driver, std::ostream& out, std::ostream& err, VideoLibrary& video) {
     auto options = std::make_shared<TutorialOptions>();
     CLI::App* command = driver.add_subcommand("tutorial", "plays the first-run tutorial");
     command->add_option("--moves", options->movesPath, "one command a line")->required()->type_name("MOVES");
     AddDataOptions(*command, options->dataDir, options->language, options->intro);
-    return {command, [options, &out, &err] { return RunTutorial(*options, out, err); }};
+    return {command, [options, &out, &err, &video] { return RunTutorial(*options, video, out, err); }};
 }
 
-Subcommand AddUpdateCheck(CLI::App& driver, std::ostream& out, std::ostream& err) {
+Subcommand AddUpdateCheck(CLI::App& driver, std::ostream& out, std::ostream& err, VideoLibrary&) {
     auto options = std::make_shared<UpdateCheckOptions>();
     CLI::App* command = driver.add_subcommand("update-check", "runs the store logic's update check");
     command->add_option("--data-dir", options->dataDir, "where prefs.sqlite is written")->type_name("DIR");
@@ -115,18 +117,27 @@ Subcommand AddUpdateCheck(CLI::App& driver, std::ostream& out, std::ostream& err
 // Every command of the driver; a new one is a maker here.
 constexpr SubcommandMaker kCommands[] = {AddReplay, AddPlay, AddTutorial, AddUpdateCheck};
 
+// For listing the commands, which runs none.
+class NoClips final : public VideoLibrary {
+  public:
+    std::unique_ptr<VideoDecoder> Open(const std::filesystem::path&, std::string& error) override {
+        error = "no clips are played here";
+        return nullptr;
+    }
+};
+
 struct Driver {
     CLI::App app{"the game without a window"};
     bool log = false;
     std::vector<Subcommand> commands;
 
-    Driver(std::ostream& out, std::ostream& err, const std::string& program) {
+    Driver(std::ostream& out, std::ostream& err, VideoLibrary& video, const std::string& program) {
         app.name(program);
         app.set_help_flag();
         app.add_flag("--log", log, "writes the game's log lines to stderr");
         app.require_subcommand(0, 1);
         for (SubcommandMaker make : kCommands) {
-            commands.push_back(make(app, out, err));
+            commands.push_back(make(app, out, err, video));
             commands.back().command->set_help_flag();
             commands.back().command->fallthrough();  // --log after the command's name
         }
@@ -163,15 +174,16 @@ void DataFolder::Discard() {
 
 std::vector<std::string> SimCommandNames() {
     std::ostringstream unused;
-    Driver driver(unused, unused, "torvane-sim");
+    NoClips noClips;
+    Driver driver(unused, unused, noClips, "torvane-sim");
     std::vector<std::string> names;
     for (const Subcommand& c : driver.commands) names.push_back(c.command->get_name());
     return names;
 }
 
 int RunSimCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-                      const std::string& program) {
-    Driver driver(out, err, program);
+                      VideoLibrary& video, const std::string& program) {
+    Driver driver(out, err, video, program);
     std::vector<std::string> reversed(args.rbegin(), args.rend());  // the order CLI11 takes
     try {
         driver.app.parse(reversed);

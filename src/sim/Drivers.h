@@ -26,6 +26,8 @@
 
 namespace torvane {
 
+class VideoLibrary;
+
 struct ReplayOptions {
     std::string drawsPath;
     std::string movesPath;
@@ -77,9 +79,10 @@ struct UpdateCheckOptions {
     Press press = Press::None;
 };
 
-int RunReplay(const ReplayOptions& options, std::ostream& out, std::ostream& err);
-int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err);
-int RunTutorial(const TutorialOptions& options, std::ostream& out, std::ostream& err);
+// The intro clip, unless skipped, is opened through `video`.
+int RunReplay(const ReplayOptions& options, VideoLibrary& video, std::ostream& out, std::ostream& err);
+int RunPlay(const PlayOptions& options, VideoLibrary& video, std::ostream& out, std::ostream& err);
+int RunTutorial(const TutorialOptions& options, VideoLibrary& video, std::ostream& out, std::ostream& err);
 int RunUpdateCheck(const UpdateCheckOptions& options, std::ostream& out, std::ostream& err);
 
 // The exit status of every command when the game's data folder is nowhere to be found.
@@ -87,9 +90,9 @@ inline constexpr int kNoDataStatus = 1;
 
 // Parses argv (without the program name) and runs the chosen command; a bad command line (an unknown
 // option, a missing value) prints what is wrong and the usage, and returns 2; no data folder, 1. `program` is
-// the name the usage gives (the game hands its own commands on).
+// the name the usage gives (the game hands its own commands on); clips open through `video`.
 int RunSimCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-                      const std::string& program = "torvane-sim");
+                      VideoLibrary& video, const std::string& program = "torvane-sim");
 
 // The names of the driver's commands ("replay", "play", ...), for a program that hands them on.
 std::vector<std::string> SimCommandNames();

@@ -1,6 +1,6 @@
 #include "board/Board.h"
 #include "platform/MemoryPrefs.h"
-#include "platform/webm/WebmVideo.h"
+#include "platform/VideoDecoder.h"
 #include "sim/Drivers.h"
 #include "sim/SimGame.h"
 
@@ -13,13 +13,12 @@
 #include <random>
 
 namespace torvane {
-int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
+int RunPlay(const PlayOptions& options, VideoLibrary& video, std::ostream& out, std::ostream& err) {
     SeededRandom random(options.seed);
     std::mt19937_64 policy(options.seed ^ 0x9e3779b97f4a7c15ull);
     // Balance runs keep the records in memory unless asked to write them to a folder.
     SimSetup setup;
     setup.language = options.language;
-    WebmVideo video;
     if (options.intro) setup.intro = &video;
     auto made = options.dataDir.empty() ? std::make_unique<SimGame>(random, std::make_unique<MemoryPrefs>(), setup)
                                         : std::make_unique<SimGame>(random, options.dataDir, setup);

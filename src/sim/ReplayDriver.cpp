@@ -1,5 +1,5 @@
 #include "board/Board.h"
-#include "platform/webm/WebmVideo.h"
+#include "platform/VideoDecoder.h"
 #include "sim/Drivers.h"
 #include "sim/MoveLines.h"
 #include "sim/ReplayInput.h"
@@ -29,7 +29,7 @@ std::optional<int> ReadPosition(const std::string& dataDir) {
 
 }  // namespace
 
-int RunReplay(const ReplayOptions& options, std::ostream& out, std::ostream& err) {
+int RunReplay(const ReplayOptions& options, VideoLibrary& video, std::ostream& out, std::ostream& err) {
     std::string why;
     std::optional<std::string> drawsText = ReadReplayFile(options.drawsPath, why);
     if (!drawsText) {
@@ -59,7 +59,6 @@ int RunReplay(const ReplayOptions& options, std::ostream& out, std::ostream& err
 
     SimSetup setup;
     setup.language = options.language;
-    WebmVideo video;
     if (options.intro) setup.intro = &video;
     SimGame game(random, data.Path(), setup);
     auto settleAndPrint = [&](const std::string& cmd) {

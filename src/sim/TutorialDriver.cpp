@@ -5,7 +5,7 @@
 #include "engine/ui/Button.h"
 #include "platform/Prefs.h"
 #include "platform/RecordingAudio.h"
-#include "platform/webm/WebmVideo.h"
+#include "platform/VideoDecoder.h"
 #include "progress/UConst.h"
 #include "screens/PauseUI.h"
 #include "screens/PlayUI.h"
@@ -33,11 +33,11 @@ constexpr std::uint64_t kSeed = 1;
 
 class TutorialSession {
   public:
-    TutorialSession(const TutorialOptions& options, const std::string& dataDir) {
+    TutorialSession(const TutorialOptions& options, VideoLibrary& video, const std::string& dataDir) {
         SimSetup setup;
         setup.language = options.language;
         setup.audio = &audio_;
-        if (options.intro) setup.intro = &video_;
+        if (options.intro) setup.intro = &video;
         game_ = std::make_unique<SimGame>(random_, dataDir, setup);
         introClip_ = game_->IntroClip().string();
     }
@@ -113,7 +113,6 @@ class TutorialSession {
   private:
     SeededRandom random_{kSeed};
     RecordingAudio audio_;  // no clip loads, so no channel stays busy; every sound asked for is listed
-    WebmVideo video_;     // decodes the intro clip the opening scene plays first
     std::unique_ptr<SimGame> game_;
     std::size_t soundsPrinted_ = 0;
     std::string introClip_;
@@ -129,7 +128,7 @@ std::optional<double> ParseWait(const std::string& line) {
 
 }  // namespace
 
-int RunTutorial(const TutorialOptions& options, std::ostream& out, std::ostream& err) {
+int RunTutorial(const TutorialOptions& options, VideoLibrary& video, std::ostream& out, std::ostream& err) {
     std::string why;
     std::optional<std::string> movesText = ReadReplayFile(options.movesPath, why);
     if (!movesText) {
@@ -137,7 +136,7 @@ int RunTutorial(const TutorialOptions& options, std::ostream& out, std::ostream&
         return 2;
     }
     DataFolder data(options.dataDir);
-    TutorialSession session(options, data.Path());
+    TutorialSession session(options, video, data.Path());
     SimGame& game = session.Game();
     GuideUI& guide = session.Guide();
     const GameScene& scene = game.Scene();

@@ -27,6 +27,7 @@ echo "deb_test: $(wc -l <"$work/files") files in $(basename "$deb")"
   echo usr/bin/torvane
   echo usr/bin/torvane-sim
   echo usr/lib/torvane/torvane-curl.so
+  echo usr/lib/torvane/torvane-webm.so
   (cd "$source/assets" && find . -type f ! -name '*.md' | sed 's|^\./|usr/share/torvane/|')
   [ -d "$build/generated-assets" ] && (cd "$build/generated-assets" && find . -type f | sed 's|^\./|usr/share/torvane/|')
   echo usr/share/applications/com.zelk.torvane.desktop

@@ -49,6 +49,8 @@ export SDL_FRAMEBUFFER_ACCELERATION=0 LANG=en_US.UTF-8
   >"$work/game.out" 2>"$work/game.log" || fail "the game exited $?: $(cat "$work/game.log")"
 grep -qE "^autoplay: [1-9][0-9]* moves" "$work/game.out" || fail "the game played no moves: $(cat "$work/game.out")"
 expect_data_line "$work/game.log"
+# The intro's decoders are loaded from beside bin/ as well: the clip plays instead of counting as ended.
+if grep -F "counts as ended" "$work/game.log" >"$work/intro.log"; then fail "the intro did not play: $(cat "$work/intro.log")"; fi
 
 desktop-file-validate "$prefix"/share/applications/*.desktop || fail "desktop-file-validate"
 appstreamcli validate --no-net --pedantic "$prefix"/share/metainfo/*.metainfo.xml || fail "appstreamcli validate"

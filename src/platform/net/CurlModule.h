@@ -13,7 +13,6 @@
 namespace torvane {
 
 inline constexpr const char* kCurlModuleFile = "torvane-curl.so";
-inline constexpr const char* kInstalledModulesFolder = "../lib/torvane";
 // The module's one entry: a new CurlHttpClient trusting $TORVANE_CA_FILE as well, owned by the caller.
 inline constexpr const char* kCurlModuleEntry = "torvane_new_curl_http_client";
 using CurlModuleEntry = HttpClient* (*)();
@@ -22,8 +21,7 @@ using CurlModuleEntry = HttpClient* (*)();
 // module stays loaded until the process ends (its clients may live that long).
 std::unique_ptr<HttpClient> LoadCurlModule(const std::filesystem::path& module, std::string& error);
 
-// The module of a program in `programFolder`: the first of its places that holds the file (the
-// build tree's first), or the build tree's place when none does, so the error names a real path.
+// The module of a program in `programFolder` (see FindModule).
 std::filesystem::path FindCurlModule(const std::filesystem::path& programFolder);
 
 // The game's HTTP client: a LazyHttpClient loading the module beside the running program.
