@@ -1,11 +1,8 @@
 #include "platform/Mixer.h"
 
 #include <algorithm>
-#include <cmath>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include "platform/Int16Samples.h"
 
 namespace torvane {
 
@@ -48,22 +45,8 @@ void Mixer::MixOut(std::span<Sample> out, Convert convert) {
 
 namespace {
 
-constexpr float kLowest = -32768.0f;
-constexpr float kHighest = 32767.0f;
-
-// Clamped, then rounded to the nearest whole number with ties to even, as lrint does.
 void ToInt16(std::span<const float> in, std::int16_t* out) {
-    std::size_t i = 0;
-#if defined(__SSE2__)
-    // Eight at a time: the conversion rounds in the default mode, which is lrint's.
-    const __m128 lowest = _mm_set1_ps(kLowest), highest = _mm_set1_ps(kHighest);
-    auto convert = [&](std::size_t at) {
-        return _mm_cvtps_epi32(_mm_min_ps(_mm_max_ps(_mm_loadu_ps(in.data() + at), lowest), highest));
-    };
-    for (; i + 8 <= in.size(); i += 8)
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packs_epi32(convert(i), convert(i + 4)));
-#endif
-    for (; i < in.size(); ++i) out[i] = static_cast<std::int16_t>(std::lrint(std::clamp(in[i], kLowest, kHighest)));
+    FloatsToInt16(in.data(), in.size(), 1.0f, out);
 }
 
 void ToFloat(std::span<const float> in, float* out) {

@@ -3,46 +3,24 @@
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
-#include <cmath>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include "platform/Int16Samples.h"
 
 namespace torvane {
 namespace {
 
-constexpr float kScale = 32767.0f;
-
-std::int16_t ToInt16(float sample) {
-    return static_cast<std::int16_t>(std::lrint(std::clamp(sample * kScale, -32768.0f, 32767.0f)));
-}
-
-// One channel's samples into every `stride`th slot of `out`.
-void Convert(const float* in, std::int64_t count, std::int16_t* out, int stride) {
-    std::int64_t i = 0;
-#if defined(__SSE2__)
-    if (stride == 1) {
-        // Eight at a time: the conversion rounds in the default mode, which is lrint's.
-        const __m128 scale = _mm_set1_ps(kScale), lowest = _mm_set1_ps(-32768.0f), highest = _mm_set1_ps(32767.0f);
-        auto convert = [&](std::int64_t at) {
-            __m128 scaled = _mm_mul_ps(_mm_loadu_ps(in + at), scale);
-            return _mm_cvtps_epi32(_mm_min_ps(_mm_max_ps(scaled, lowest), highest));
-        };
-        for (; i + 8 <= count; i += 8)
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packs_epi32(convert(i), convert(i + 4)));
-    }
-#endif
-    for (; i < count; ++i) out[i * stride] = ToInt16(in[i]);
-}
-
 std::string Reason(int code) {
     switch (code) {
-        case OV_EREAD: return "the file could not be read";
-        case OV_ENOTVORBIS: return "not an Ogg Vorbis file";
-        case OV_EVERSION: return "an unknown Vorbis version";
-        case OV_EBADHEADER: return "a broken Vorbis header";
-        default: return "not decodable as Ogg Vorbis (" + std::to_string(code) + ")";
+        case OV_EREAD:
+            return "the file could not be read";
+        case OV_ENOTVORBIS:
+            return "not an Ogg Vorbis file";
+        case OV_EVERSION:
+            return "an unknown Vorbis version";
+        case OV_EBADHEADER:
+            return "a broken Vorbis header";
+        default:
+            return "not decodable as Ogg Vorbis (" + std::to_string(code) + ")";
     }
 }
 
@@ -91,7 +69,9 @@ std::int64_t VorbisFile::Read(std::int16_t* out, std::int64_t count) {
         if (got == 0) break;
         const vorbis_info* info = ov_info(&file_->vorbis, section);
         if (!info || info->channels != channels_) return -1;
-        for (int c = 0; c < channels_; ++c) Convert(pcm[c], got, out + done * channels_ + c, channels_);
+        for (int c = 0; c < channels_; ++c)
+            FloatsToInt16(pcm[c], static_cast<std::size_t>(got), 32767.0f, out + done * channels_ + c,
+                          static_cast<std::size_t>(channels_));
         done += got;
     }
     return done;
