@@ -1,11 +1,12 @@
 // One clip opened ahead, on a thread of its own, while the game starts: the intro's file is read and
-// its first pictures decoded beside the window's start, instead of in the first frames. Three by
-// default: each frame shows its picture and looks at the next to learn that it is not due yet, and
-// the second picture is the first the player sees (the intro fades in from black), so neither of
-// the first two frames waits for a decode. The first two are converted to RGBA too; the third only
-// decoded, its time known, its pixels made when it is due. They are held only until those frames
-// take them. The first Open of that clip hands over what was done (or why it failed); any other clip,
-// and that clip again, opens through the library as usual. The library must outlive this.
+// its first pictures decoded beside the window's start, instead of in the first frames. Two by
+// default: the first frame shows the first picture and looks at the second to learn that it is not
+// due yet, so it waits for no decode. The first is converted to RGBA too; the second only decoded,
+// its time known, its pixels made when it is due (under the fade from black, the cost of a
+// conversion), so that no picture is held beside the one the first frame shows. They are held only
+// until those frames take them. The first Open of that clip hands over what was done (or why it
+// failed); any other clip, and that clip again, opens through the library as usual. The library must
+// outlive this.
 #pragma once
 
 #include "platform/VideoDecoder.h"
@@ -16,7 +17,7 @@ namespace torvane {
 
 class PrefetchedVideo final : public VideoLibrary {
   public:
-    PrefetchedVideo(VideoLibrary& library, std::filesystem::path file, int pictures = 3);
+    PrefetchedVideo(VideoLibrary& library, std::filesystem::path file, int pictures = 2);
     ~PrefetchedVideo() override;
     PrefetchedVideo(const PrefetchedVideo&) = delete;
     PrefetchedVideo& operator=(const PrefetchedVideo&) = delete;

@@ -92,13 +92,13 @@ class CountingLibrary final : public VideoLibrary {
     VideoLibrary& inner_;
 };
 
-TEST(PrefetchedVideo, TheFirstThreePicturesAreDecodedAndTwoConvertedBeforeTheClipIsHandedOver) {
+TEST(PrefetchedVideo, TheFirstTwoPicturesAreDecodedAndOneConvertedBeforeTheClipIsHandedOver) {
     struct Case {
         int picturesInClip;
         int askedAhead;      // the pictures, and the end when it comes first
-        int convertedAhead;  // the third waits until it is due: only one picture is held beyond those shown
+        int convertedAhead;  // the second waits until it is due: no picture is held beyond the one shown
     };
-    for (const Case& c : {Case{5, 3, 2}, Case{2, 3, 2}, Case{0, 1, 0}}) {
+    for (const Case& c : {Case{5, 2, 1}, Case{1, 2, 1}, Case{0, 1, 0}}) {
         ScriptedVideo scripted;
         scripted.Add("intro.webm", ScriptedVideo::Evenly(c.picturesInClip));
         CountingLibrary counting(scripted);
@@ -109,10 +109,10 @@ TEST(PrefetchedVideo, TheFirstThreePicturesAreDecodedAndTwoConvertedBeforeTheCli
         EXPECT_EQ(counting.asked, c.askedAhead) << c.picturesInClip << " pictures";
         EXPECT_EQ(counting.converted, c.convertedAhead) << c.picturesInClip << " pictures";
         VideoPicture picture;
-        for (int i = 0; i < std::min(c.picturesInClip, 3); ++i)
+        for (int i = 0; i < std::min(c.picturesInClip, 2); ++i)
             EXPECT_EQ(decoder->NextPicture(picture, error), VideoDecoder::Result::Picture);
         EXPECT_EQ(counting.asked, c.askedAhead) << "a picture taken ahead was decoded again";
-        EXPECT_EQ(counting.converted, std::min(c.picturesInClip, 3)) << "a picture was converted twice";
+        EXPECT_EQ(counting.converted, std::min(c.picturesInClip, 2)) << "a picture was converted twice";
     }
 }
 

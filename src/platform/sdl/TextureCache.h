@@ -63,7 +63,7 @@ class TextureCache {
     // Bytes of the rasters held now.
     std::size_t Bytes() const { return bytes_; }
     static constexpr std::uint64_t kKeepFrames = 30;
-    static constexpr std::size_t kDefaultBudget = 16 << 20;
+    static constexpr std::size_t kDefaultBudget = 4 << 20;
 
   private:
     struct Source {

@@ -190,9 +190,11 @@ bool GameWindow::Draw(World& world, bool always) {
 }
 
 void GameWindow::FitTextureBudget() {
-    // Pictures grow with the window: room for about eight screenfuls of rasters.
+    // Pictures grow with the window. Three screenfuls hold a screen's rasters and the next one's while
+    // they cross; more only keeps rasters of screens left long ago, and a session's peak memory with it.
     Vec2 pixels = PixelSize();
-    textures_->SetBudget(std::max(TextureCache::kDefaultBudget, static_cast<std::size_t>(pixels.x * pixels.y) * 4 * 8));
+    const auto screenful = static_cast<std::size_t>(pixels.x * pixels.y) * 4;
+    textures_->SetBudget(std::max(TextureCache::kDefaultBudget, screenful * 3));
 }
 
 void GameWindow::Present() { presenter_->Present(scene_->Changed()); }
