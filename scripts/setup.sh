@@ -7,7 +7,7 @@ packages=(
   g++ cmake ninja-build make pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libasound2-dev libvorbis-dev libsndfile1-dev
   libvpx-dev libopus-dev libswscale-dev libavutil-dev libcurl4-openssl-dev
-  libcpp-httplib-dev nlohmann-json3-dev libssl-dev libsqlite3-dev sqlite3 libfmt-dev libspdlog-dev libcli11-dev
+  libcpp-httplib-dev nlohmann-json3-dev libssl-dev libsqlite3-dev sqlite3 libfmt-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk fontconfig xvfb xauth xdotool libgl1-mesa-dri libegl-mesa0
   sox libsox-fmt-all ffmpeg python3 python3-fonttools

@@ -1,8 +1,8 @@
-// Logging for the whole game: a category ("board", "ui", "store", ...) and a level, written through
-// spdlog. The switch (Log::SetEnabled, the build's debug switch) turns on every line on stderr; warnings
-// and errors also go to the log file once one is set (Log::SetFile), whether or not the switch is on, so
-// a problem met in normal play leaves a trace. A line is only formatted when it goes somewhere, so a
-// line that goes nowhere costs a branch.
+// Logging for the whole game: a category ("board", "ui", "store", ...) and a level, each line stamped
+// with the local time. The switch (Log::SetEnabled, the build's debug switch) turns on every line on
+// stderr; warnings and errors also go to the log file once one is set (Log::SetFile), whether or not
+// the switch is on, so a problem met in normal play leaves a trace. A line is only formatted when it
+// goes somewhere, so a line that goes nowhere costs a branch.
 #pragma once
 
 #include <fmt/format.h>
@@ -21,7 +21,7 @@ bool IsEnabled();
 bool Writes(Level level);
 
 // Keeps warnings and errors in `file` from now on, rotated: when it would pass `maxBytes` it becomes
-// file.1 (file.1 becomes file.2, ...) and at most `keptFiles` old files stay. False, with the reason
+// name.1.ext (name.1.ext becomes name.2.ext, ...) and at most `keptFiles` old files stay. False, with the reason
 // written to stderr, when the file cannot be opened. An empty path stops writing to the file.
 bool SetFile(const std::filesystem::path& file, std::size_t maxBytes = 512 * 1024, std::size_t keptFiles = 2);
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -132,13 +133,13 @@ TEST_F(LogTest, TheLogFileIsRotatedWithinItsBound) {
     Log::SetFile({});
 
     std::uintmax_t total = 0;
-    int files = 0;
+    std::set<std::string> files;
     for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
-        ++files;
+        files.insert(entry.path().filename().string());
         EXPECT_LE(entry.file_size(), kMaxBytes) << entry.path();
         total += entry.file_size();
     }
-    EXPECT_EQ(files, 3);
+    EXPECT_EQ(files, (std::set<std::string>{"torvane.log", "torvane.1.log", "torvane.2.log"}));
     EXPECT_LE(total, 3 * kMaxBytes);
     EXPECT_NE(newest.find("could not write line 1999"), std::string::npos);
 }
