@@ -30,6 +30,7 @@
 #include "platform/net/CurlModule.h"
 #include "platform/net/NetworkReachability.h"
 #include "platform/webm/WebmModule.h"
+#include "platform/window/EmptyComposeTable.h"
 #include "platform/window/GameWindow.h"
 #include "platform/window/SdlDeviceSettings.h"
 #include "progress/GameCtrl.h"
@@ -118,6 +119,7 @@ struct FrameStats {
 int RunGame(const GameOptions& options) {
     const auto launched = SteadyClock::now();
     ReturnLargeBlocksWhenFreed();
+    EmptyComposeTable noComposeTable;  // before any thread starts, until the window is open
     Log::SetEnabled(options.log);
     AssetsLookup found = LocateAssets(GameWindow::ProgramFolder());
     if (!found.Found()) {
@@ -148,6 +150,7 @@ int RunGame(const GameOptions& options) {
     windowOptions.assets = assets;
     windowOptions.generatedAssets = found.generated;
     auto window = GameWindow::Open(windowOptions);
+    noComposeTable.End();
     if (!window) {
         fmt::print(stderr, "torvane: no window could be opened (is a display available?)\n");
         return 1;
