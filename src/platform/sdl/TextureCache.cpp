@@ -200,6 +200,8 @@ const SpriteTexture* TextureCache::Raster(const std::string& sprite, const Sourc
         rasters_.emplace(key, SpriteTexture{});
         return nullptr;
     }
+    if (expectedHeight > 0)
+        FreeIdle(static_cast<std::size_t>(width) * static_cast<std::size_t>(expectedHeight) * 4);
     // Fitted inside a bounded box, so a picture whose proportions were not declared stays bounded too.
     int boundHeight = static_cast<int>(std::min<std::int64_t>(kLargestBucket, kMaxRasterPixels / width));
     SDL_RWops* rw = SDL_RWFromConstMem(source.bytes.data(), static_cast<int>(source.bytes.size()));
@@ -229,13 +231,17 @@ const SpriteTexture* TextureCache::Raster(const std::string& sprite, const Sourc
 
 void TextureCache::EndFrame() {
     ++frame_;
-    if (bytes_ <= budget_) return;
+    FreeIdle(0);
+}
+
+void TextureCache::FreeIdle(std::size_t incoming) {
+    if (bytes_ + incoming <= budget_) return;
     std::vector<decltype(rasters_)::iterator> idle;
     for (auto it = rasters_.begin(); it != rasters_.end(); ++it)
         if (frame_ - it->second.lastUsed > kKeepFrames) idle.push_back(it);
     std::sort(idle.begin(), idle.end(), [](auto a, auto b) { return a->second.lastUsed < b->second.lastUsed; });
     for (auto it : idle) {
-        if (bytes_ <= budget_) break;
+        if (bytes_ + incoming <= budget_) break;
         if (it->second.texture) SDL_DestroyTexture(it->second.texture);
         bytes_ -= std::size_t(it->second.width) * std::size_t(it->second.height) * 4;
         rasters_.erase(it);

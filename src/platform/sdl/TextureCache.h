@@ -5,7 +5,8 @@
 // is kept per (path, size). A missing or broken picture is logged once and then drawn as nothing, and
 // so is one too complex to rasterise in a frame or a raster larger than a few screens.
 // Rasters beyond a memory budget are freed, those unused longest first, once they have not been drawn
-// for kKeepFrames frames: a texture of the frame on screen, or of the one before, is never freed.
+// for kKeepFrames frames: a texture of the frame on screen, or of the one before, is never freed. Room
+// is made before a raster is made, so a new one does not come on top of a full budget.
 #pragma once
 
 #include <SDL.h>
@@ -74,6 +75,9 @@ class TextureCache {
     };
     Source* Find(const std::string& sprite);
     SpriteTexture Upload(SDL_Surface* surface);
+    // Frees rasters idle for more than kKeepFrames frames, least recently used first, until `incoming`
+    // more bytes fit the budget or no idle raster is left.
+    void FreeIdle(std::size_t incoming);
     // Height 0 keeps the picture's proportions.
     const SpriteTexture* Raster(const std::string& sprite, const Source& source, int width, int height);
 

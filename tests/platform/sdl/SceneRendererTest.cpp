@@ -198,6 +198,19 @@ TEST_F(SceneRendererTest, RastersOverTheBudgetAreFreedButNotThoseOnScreen) {
     EXPECT_GT(Ink(frame.get(), 20, 20, 80, 80), 50 * 60) << "the still card is drawn";
 }
 
+TEST_F(SceneRendererTest, RoomIsMadeBeforeANewRasterNotAfterIt) {
+    textures->SetExactSizes(true);
+    for (int width = 100; width < 110; ++width) ASSERT_TRUE(textures->Get("UI/Art/Card/CoinBg", float(width)));
+    const std::size_t full = textures->Bytes();
+    textures->SetBudget(full);
+    for (std::uint64_t i = 0; i <= TextureCache::kKeepFrames; ++i) textures->EndFrame();
+    ASSERT_EQ(textures->Bytes(), full) << "within its budget the cache frees nothing";
+    ASSERT_TRUE(textures->Get("UI/Art/Card/SpearBg", 120));
+    // A new raster on top of a full budget would be a peak of its own until the frame ended.
+    EXPECT_LE(textures->Bytes(), full);
+    EXPECT_GT(textures->Bytes(), 0u);
+}
+
 TEST_F(SceneRendererTest, PictureNotDrawnIsNotLoaded) {
     Node& node = Element("Card", {0, 0}, {60, 70});
     node.AddComponent<Image>("UI/Art/Card/CoinBg");
