@@ -112,6 +112,10 @@ class RotatingFile {
         // Started afresh even where a rename failed, so the bound holds.
         file_ = std::fopen(path_.c_str(), "wb");
         size_ = 0;
+        if (!file_)
+            std::fprintf(stderr,
+                         "torvane: the log file %s could not be started again: %s; no more lines go there\n",
+                         path_.string().c_str(), std::strerror(errno));
     }
 
     void Close() {

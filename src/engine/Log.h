@@ -21,8 +21,8 @@ bool IsEnabled();
 bool Writes(Level level);
 
 // Keeps warnings and errors in `file` from now on, rotated: when it would pass `maxBytes` it becomes
-// name.1.ext (name.1.ext becomes name.2.ext, ...) and at most `keptFiles` old files stay. False, with the reason
-// written to stderr, when the file cannot be opened. An empty path stops writing to the file.
+// name.1.ext (name.1.ext becomes name.2.ext, ...) and at most `keptFiles` old files stay. False, with
+// the reason written to stderr, when the file cannot be opened. An empty path stops writing to the file.
 bool SetFile(const std::filesystem::path& file, std::size_t maxBytes = 512 * 1024, std::size_t keptFiles = 2);
 
 // Writes one already formatted line.
